@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "trect.h"
+
+class TBitmap;
+
+// The drawing surface of a bitmap.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& owner) : owner_(owner) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Copies source's pixels in sourceRect onto dest of this surface, scaled
+    // by dropping or repeating pixels when the sizes differ (the program's own
+    // copies are always 1:1). Only pixels inside this bitmap are written;
+    // source pixels outside the source bitmap, or of an empty one, read as black.
+    void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+
+    TBitmap& Bitmap() const { return owner_; }
+
+    // Raised after the surface's pixels have changed.
+    std::function<void()> OnChange;
+
+private:
+    TBitmap& owner_;
+};

@@ -1,0 +1,3 @@
+#include "tform.h"
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {}

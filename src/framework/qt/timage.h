@@ -1,0 +1,51 @@
+#pragma once
+#include <QWidget>
+
+#include "tcanvas.h"
+#include "tobject.h"
+#include "tpicture.h"
+
+// An image control: shows its picture at its own size (at the top left, or
+// centred with Center), or scaled to the control with Stretch.
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(QString PictureResource READ PictureResource WRITE setPictureResource)
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    TPicture& Picture() { return picture_; }
+
+    // The surface of the image's bitmap. An image with no picture first gets
+    // a new bitmap of the control's size.
+    TCanvas& Canvas();
+
+    bool Center() const { return center_; }
+    void setCenter(bool center);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+
+    // Loads the picture from a bitmap built into the program.
+    QString PictureResource() const { return resource_; }
+    void setPictureResource(const QString& resource);
+
+signals:
+    // A press and a release of the left button over this control.
+    void OnClick(TObject* Sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TPicture picture_;
+    bool center_ = false;
+    bool stretch_ = false;
+    bool pressed_ = false;
+    QString resource_;
+};

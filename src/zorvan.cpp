@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "zorvan_00.h"
+
+TForm1* Form1 = nullptr;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    Form1 = &form;
+    emit form.OnCreate(&form);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,50 @@
+#include "zorvan_00.h"
+#include "zorvan_00_layouts.h"
+
+uint32_t layoutseed = 0;
+
+int32_t randomdraw(int32_t n)
+{
+    layoutseed = layoutseed * 134775813u + 1u;
+    return int32_t((uint64_t(uint32_t(n)) * layoutseed) >> 32);
+}
+
+void TForm1::instal(int32_t layout)
+{
+    const auto& squares = kLayouts.at(size_t(layout - 1));
+    for (int32_t n = 1; n <= 15; ++n)
+        cellsrc[n] = square(squares[size_t(n - 1)]);
+}
+
+// Starts a game on picpath. The layout is drawn on every attempt, but the
+// board, the pictures and the cells change only once both files have loaded:
+// a failed new game leaves the current game as it was, and its error passes
+// on to the caller.
+void TForm1::Button1Click(TObject*)
+{
+    const int32_t layout = randomdraw(kLayoutCount) + 1;
+
+    auto classic = std::make_unique<TBitmap>();
+    classic->LoadFromFile(exedir + "classik.bmp");
+    auto picture = std::make_unique<TBitmap>();
+    picture->LoadFromFile(picpath);
+
+    cellno = layout;
+    instal(layout);
+    emptycell = "I16";
+    classikbmp = std::move(classic);
+    picbmp = std::move(picture);
+    tilerect = Rect(0, 0, 75, 75);
+    blankrect = Rect(225, 225, 300, 300);
+
+    for (int32_t n = 1; n <= 15; ++n)
+        cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
+    cell(16).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+}
+
+void TForm1::newkartinka(int32_t n)
+{
+    if (n < 1 || n > 16 || !picbmp)
+        return;
+    cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
+}
