@@ -41,7 +41,7 @@ TEST_P(FailedNewGame, LeavesTheGameAsItWas)
         expected = "Cannot open file " + folder + "elsewhere/classik.bmp";
         form->picpath = path("good.bmp");
     } else if (f.notABitmap) {
-        WriteBytes(path("bad.bmp"), "BZ\x10\x00\x00\x00 definitely not a bitmap");
+        WriteBytes(path("bad.bmp"), "BZ this file is definitely not a bitmap");
         form->picpath = path("bad.bmp");
         expected = "Bitmap image is not valid";
     } else {
@@ -50,7 +50,7 @@ TEST_P(FailedNewGame, LeavesTheGameAsItWas)
     }
     if (f.classicFails && f.notABitmap) {
         form->exedir = folder;
-        WriteBytes(path("classik.bmp"), "not a bitmap");
+        WriteBytes(path("classik.bmp"), "this classic picture is not a bitmap");
         expected = "Bitmap image is not valid";
     }
 

@@ -31,10 +31,12 @@ TEST(Generator, FirstThirtyDrawsOfARun)
     layoutseed = 0;
     for (int game = 0; game < 30; ++game) {
         EXPECT_EQ(randomdraw(5) + 1, kFirstThirtyLayouts[game]) << "game " << game + 1;
-        if (game == 0)
+        if (game == 0) {
             EXPECT_EQ(layoutseed, 1u);
-        if (game == 1)
+        }
+        if (game == 1) {
             EXPECT_EQ(layoutseed, 134775814u);
+        }
     }
 }
 

@@ -48,8 +48,9 @@ TEST_F(BoardTest, TileNextToTheGapSlidesIntoIt)
     // Only the two cells of the move change.
     const auto after = cellPixels();
     for (int n = 1; n <= 16; ++n)
-        if (n != 12 && n != 16)
+        if (n != 12 && n != 16) {
             EXPECT_EQ(after[size_t(n - 1)], before[size_t(n - 1)]) << n;
+        }
 }
 
 // Every cell against every gap position: a step goes ahead exactly when its
