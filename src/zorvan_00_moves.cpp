@@ -55,7 +55,8 @@ void TForm1::movetile(int32_t k)
     cellsrc[g] = saverect;
     cell(k).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
     newkartinka(cellno);
-    emptycell = "I" + std::to_string(k);
+    emptycell = "I";
+    emptycell += std::to_string(k);
 }
 
 void TForm1::I1Click(TObject*) { movetile(1); }
