@@ -30,6 +30,9 @@ constexpr Neighbours kNeighbours[16] = {
     {2, {"I12", "I15"}},
 };
 
+constexpr const char* kCellNames[16] = {"I1", "I2",  "I3",  "I4",  "I5",  "I6",  "I7",  "I8",
+                                        "I9", "I10", "I11", "I12", "I13", "I14", "I15", "I16"};
+
 bool nextToGap(int32_t k, const std::string& emptycell)
 {
     const Neighbours& list = kNeighbours[k - 1];
@@ -55,8 +58,7 @@ void TForm1::movetile(int32_t k)
     cellsrc[g] = saverect;
     cell(k).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
     newkartinka(cellno);
-    emptycell = "I";
-    emptycell += std::to_string(k);
+    emptycell = kCellNames[k - 1];
 }
 
 void TForm1::I1Click(TObject*) { movetile(1); }
