@@ -2,8 +2,6 @@
 
 #include "zorvan_00.h"
 
-TForm1* Form1 = nullptr;
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 
 #include "tapplication.h"
 
+TForm1* Form1 = nullptr;
+
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);

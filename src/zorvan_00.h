@@ -76,3 +76,6 @@ private:
     void movetile(int32_t k);
     std::array<TImage*, 16> cells_{};
 };
+
+// The main window, for the whole run.
+extern TForm1* Form1;
