@@ -27,6 +27,10 @@ struct Result {
 
 Result decode(const uint8_t* data, size_t size);
 
+// The same with a smaller bound on the pixel count (for tools and fuzzing
+// that must stay within a tighter memory budget).
+Result decode(const uint8_t* data, size_t size, int64_t max_pixels);
+
 // The loader's message for a failed status.
 const char* message(Status status);
 

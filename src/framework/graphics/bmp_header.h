@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "bmp_reader.h"
+
+// The headers, masks and colour table of a bitmap file, checked and read into
+// the form the pixel decoders need.
+namespace bmp {
+
+enum class Encoding { rgb, rle8, rle4, bitfields };
+
+struct Header {
+    int32_t width = 0;
+    int32_t height = 0;  // always positive; top_down tells the row order
+    bool top_down = false;
+    uint16_t bits = 0;
+    Encoding encoding = Encoding::rgb;
+    // Red, green and blue masks of 16- and 32-bit pixels, each zero or one
+    // contiguous run of bits.
+    std::array<uint32_t, 3> masks{};
+    // Colour table as 0xFFRRGGBB, black past the entries the file holds.
+    std::array<uint32_t, 256> palette{};
+    uint64_t pixel_offset = 0;  // may lie past the end of the file
+};
+
+// Status::ok and a filled header, or the reason the file cannot be decoded.
+// The caller has already handled a file of zero bytes.
+Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header);
+
+}  // namespace bmp
