@@ -1,8 +1,15 @@
-#include <QMessageBox>
-
 #include "handler_boundary.h"
+#include "message_window.h"
+
+void ShowErrorMessage(const std::string& message)
+{
+    QString text = QString::fromStdString(message);
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    RunMessageWindow(QMessageBox::Critical, text);
+}
 
 void ShowException(const std::exception& error)
 {
-    QMessageBox::critical(nullptr, QString(), QString::fromStdString(error.what()));
+    ShowErrorMessage(error.what());
 }

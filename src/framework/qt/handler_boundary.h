@@ -1,6 +1,12 @@
 #pragma once
 #include <exception>
+#include <string>
 #include <utility>
+
+// Shows a message in the application's error box: a stop icon, one OK button,
+// the application title as caption, and a full stop added after the message
+// when its last character sorts after ".".
+void ShowErrorMessage(const std::string& message);
 
 // Shows an error that an event handler raised in the application's error box.
 void ShowException(const std::exception& error);
@@ -14,5 +20,7 @@ void RunHandler(Handler&& handler)
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
         ShowException(error);
+    } catch (...) {
+        ShowErrorMessage("Unknown error");
     }
 }

@@ -1,14 +1,99 @@
 #include "tapplication.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <filesystem>
+#include <system_error>
+
+#include "activation.h"
+
+namespace {
+
+// The name Qt gives the process, and the only argument it sees.
+int argumentCount = 1;
+std::string programName = "zorvan";
+char* arguments[] = {programName.data(), nullptr};
+
+const char* const kIconResource = ":/MAINICON";
+
+}  // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize()
+{
+    if (!QApplication::instance()) {
+        const std::string name = std::filesystem::path(ExeName()).filename().string();
+        if (!name.empty())
+            programName = name;
+        arguments[0] = programName.data();
+        ownApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QFile::exists(QString::fromLatin1(kIconResource)))
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    activation::InstallClickToFocus();
+}
+
+void TApplication::adopt(TForm* form)
+{
+    forms_.emplace_back(form);
+    if (!mainForm_) {
+        mainForm_ = form;
+        terminated_ = false;
+    }
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && !terminated_)
+        QApplication::exec();
+    if (ownApplication_) {
+        // The program ends: its windows go before the window system does.
+        for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+            delete it->data();
+        forms_.clear();
+        ownApplication_.reset();
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+std::string TApplication::ExeName() const
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::canonical("/proc/self/exe", error);
+    if (!error)
+        return path.string();
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string TApplication::Title() const
+{
+    return TitleOf(ExeName());
+}
+
+std::string TApplication::TitleOf(const std::string& exeName)
+{
+    const size_t slash = exeName.find_last_of('/');
+    QString name = QString::fromStdString(slash == std::string::npos ? exeName : exeName.substr(slash + 1));
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty())
+        return {};
+    return (name.left(1) + name.mid(1).toLower()).toStdString();
+}
 
 namespace {
 TApplication theApplication;
 }
 
 TApplication* Application = &theApplication;
-
-std::string TApplication::ExeName() const
-{
-    return QCoreApplication::applicationFilePath().toStdString();
-}

@@ -1,11 +1,67 @@
 #pragma once
+#include <QPointer>
+#include <memory>
 #include <string>
+#include <vector>
 
-// The application object.
+#include "tform.h"
+
+class QApplication;
+
+// The application object: the program's windows, its message loop, its
+// program file, title and icon.
 class TApplication {
 public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Prepares the window system (unless the process already did) with the
+    // icon "MAINICON" built into the program. Reads no command line.
+    void Initialize();
+
+    // Creates a form of class T, stores it in form, and builds its controls
+    // from its form description; then raises its OnCreate (an error there is
+    // shown in the error box and the creation completes), and shows it when
+    // it is marked VisibleAtStart. The first form created becomes the main
+    // form. The application destroys its forms when Run ends.
+    template <class T>
+    void CreateForm(T*& form)
+    {
+        form = new T();
+        adopt(form);
+        form->DoCreate();
+        if (form->VisibleAtStart())
+            form->Show();
+    }
+
+    // Handles events until the main form has been closed.
+    void Run();
+
+    // Ends Run; the main form's closing calls it.
+    void Terminate();
+
+    // The first form created and still alive; null when there is none.
+    TForm* MainForm() const { return mainForm_.data(); }
+
     // Full path of the running program file, symlinks resolved.
     std::string ExeName() const;
+
+    // The program file's name without its folder, cut at its first full
+    // stop, every character after the first in lower case.
+    std::string Title() const;
+
+    // The title rule applied to a program file's path.
+    static std::string TitleOf(const std::string& exeName);
+
+private:
+    void adopt(TForm* form);
+
+    std::unique_ptr<QApplication> ownApplication_;
+    std::vector<QPointer<TForm>> forms_;
+    QPointer<TForm> mainForm_;
+    bool terminated_ = false;
 };
 
 extern TApplication* Application;

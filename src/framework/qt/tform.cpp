@@ -1,3 +1,138 @@
 #include "tform.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "activation.h"
+#include "handler_boundary.h"
+#include "tapplication.h"
+#include "tbutton.h"
+#include "vclfont.h"
+
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
+
+void TForm::Show()
+{
+    setVisible(true);
+    raise();
+    activation::Activate(this);
+}
+
+void TForm::Hide()
+{
+    setVisible(false);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !shownBefore_)
+        placeForFirstShowing();
+    const bool heldFocus = activation::Current() == this;
+    QWidget::setVisible(visible);
+    if (!visible && heldFocus && this != Application->MainForm())
+        activation::Activate(Application->MainForm());
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::placeForFirstShowing()
+{
+    shownBefore_ = true;
+    if (borderStyle_ == bsNone)
+        setFixedSize(size());
+    if (position_ != poScreenCenter)
+        return;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void TForm::setBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    setWindowFlag(Qt::FramelessWindowHint, style == bsNone);
+}
+
+QColor TForm::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TForm::setColor(const QColor& color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TForm::setFontName(const QString& name)
+{
+    fontName_ = name;
+    updateFont();
+}
+
+void TForm::setFontHeight(int height)
+{
+    fontHeight_ = height;
+    updateFont();
+}
+
+void TForm::updateFont()
+{
+    setFont(DesignedFont(font(), fontName_, fontHeight_));
+}
+
+void TForm::DoCreate()
+{
+    RunHandler([this] { emit OnCreate(this); });
+}
+
+void TForm::DoActivate()
+{
+    RunHandler([this] { emit OnActivate(this); });
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activation::FocusEntered(this);
+    return QWidget::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (this == Application->MainForm()) {
+        event->accept();
+        Application->Terminate();
+        return;
+    }
+    event->ignore();
+    Hide();
+}
+
+// Esc clicks the form's cancel button, unless Shift, Ctrl or Alt is held.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_Escape && held == Qt::NoModifier) {
+        for (TButton* button : findChildren<TButton*>()) {
+            if (button->Cancel() && button->isVisible() && button->isEnabled()) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

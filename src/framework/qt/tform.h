@@ -1,17 +1,98 @@
 #pragma once
+#include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include "tobject.h"
 
+class QCloseEvent;
+class QKeyEvent;
+
+// The window handle that the window system calls take.
+using HWND = QWidget*;
+
 // A form window: built from its form description, with creation and
 // activation events.
+//
+// Sizes and positions are those of the client area, as designed. A form
+// stays hidden until it is shown; with VisibleAtStart set the application
+// shows it as soon as it has been created. Closing the main form ends the
+// application's Run; closing any other form only hides it.
 class TForm : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(bool VisibleAtStart READ VisibleAtStart WRITE setVisibleAtStart)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 
 public:
+    enum TFormBorderStyle { bsSizeable, bsNone };
+    Q_ENUM(TFormBorderStyle)
+    enum TPosition { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+
     explicit TForm(QWidget* parent = nullptr);
+
+    // Makes the form visible, brings it to the front and gives it the focus.
+    // A form placed poScreenCenter is centred on the screen at its first
+    // showing only: each coordinate (screen size - form size) div 2, raised
+    // to 0 when negative.
+    void Show();
+
+    // Hides the form. When it held the focus, the main form takes it.
+    void Hide();
+
+    bool Visible() const { return isVisible(); }
+    void setVisible(bool visible) override;
+
+    // The main form: ends the application's Run. Any other form: hides.
+    void Close();
+
+    HWND Handle() { return this; }
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return position_; }
+    void setPosition(TPosition position) { position_ = position; }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QColor Color() const;
+    void setColor(const QColor& color);
+    bool VisibleAtStart() const { return visibleAtStart_; }
+    void setVisibleAtStart(bool visible) { visibleAtStart_ = visible; }
+
+    // The form's font, which its controls take unless they have their own.
+    // A negative height is the characters' height in pixels, as designed.
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    int FontHeight() const { return fontHeight_; }
+    void setFontHeight(int height);
+
+    // Raises OnCreate and OnActivate. An error in the handler is shown in the
+    // error box and the program goes on.
+    void DoCreate();
+    void DoActivate();
 
 signals:
     void OnCreate(TObject* Sender);
     void OnActivate(TObject* Sender);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void placeForFirstShowing();
+    void updateFont();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    bool visibleAtStart_ = false;
+    bool shownBefore_ = false;
+    QString fontName_;
+    int fontHeight_ = 0;
 };

@@ -1,12 +1,11 @@
 #include "timage.h"
 
-#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "bmp_reader.h"
 #include "handler_boundary.h"
+#include "resource_bitmap.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -35,13 +34,9 @@ void TImage::setStretch(bool stretch)
 void TImage::setPictureResource(const QString& resource)
 {
     resource_ = resource;
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    bmp::Result decoded = bmp::decode(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    if (decoded.status == bmp::Status::ok)
-        picture_.Bitmap().Assign(std::move(decoded.pixels));
+    Pixmap pixels = LoadResourceBitmap(resource);
+    if (!pixels.empty())
+        picture_.Bitmap().Assign(std::move(pixels));
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -50,8 +45,7 @@ void TImage::paintEvent(QPaintEvent*)
     if (!bitmap || bitmap->Empty())
         return;
     const Pixmap& pixels = bitmap->Pixels();
-    const QImage image(reinterpret_cast<const uchar*>(pixels.data.get()), pixels.width, pixels.height,
-                       qsizetype(pixels.width) * 4, QImage::Format_RGB32);
+    const QImage image = ImageView(pixels);
     QPainter painter(this);
     // Whole-number device scales then repeat pixels instead of blurring them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -1,0 +1,11 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+
+// Runs a modal message box owned by the application, centred on the screen
+// and captioned with the application title, while the activation record
+// names it. Returns when it has been closed.
+void RunMessageWindow(QMessageBox::Icon icon, const QString& text);
+
+// The text as the label shows it: CR LF pairs (and lone CRs) become line breaks.
+QString MessageText(const std::string& text);

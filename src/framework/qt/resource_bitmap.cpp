@@ -1,0 +1,25 @@
+#include "resource_bitmap.h"
+
+#include <QFile>
+
+#include "bmp_reader.h"
+
+Pixmap LoadResourceBitmap(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    bmp::Result decoded = bmp::decode(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    if (decoded.status != bmp::Status::ok)
+        return {};
+    return std::move(decoded.pixels);
+}
+
+QImage ImageView(const Pixmap& pixels)
+{
+    if (pixels.empty())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.data.get()), pixels.width, pixels.height,
+                  qsizetype(pixels.width) * 4, QImage::Format_RGB32);
+}

@@ -1,0 +1,7 @@
+#include "dialogs.h"
+#include "message_window.h"
+
+void ShowMessage(const std::string& text)
+{
+    RunMessageWindow(QMessageBox::NoIcon, MessageText(text));
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QWidget>
+
+// A decorative frame line: a box whose top and left edges are drawn in the
+// button shadow colour and whose bottom and right edges are in the button
+// highlight colour (lowered), or the other way round (raised). Its inside
+// stays clear. It takes the mouse presses over it and does nothing with them.
+class TBevel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(TBevelStyle Style READ Style WRITE setStyle)
+
+public:
+    enum TBevelStyle { bsLowered, bsRaised };
+    Q_ENUM(TBevelStyle)
+
+    explicit TBevel(QWidget* parent = nullptr);
+
+    TBevelStyle Style() const { return style_; }
+    void setStyle(TBevelStyle style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TBevelStyle style_ = bsLowered;
+};

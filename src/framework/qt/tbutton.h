@@ -1,0 +1,48 @@
+#pragma once
+#include <QColor>
+#include <QPushButton>
+#include <QString>
+
+#include "tobject.h"
+
+// A push button. It takes the focus from the keyboard and when clicked;
+// Enter and the space bar click it while it has the focus. A button with
+// Cancel set is clicked by its form when Esc is pressed.
+class TButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool cancel) { cancel_ = cancel; }
+
+    // The button's own font; without one it takes its form's. A negative
+    // height is the characters' height in pixels.
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    int FontHeight() const { return fontHeight_; }
+    void setFontHeight(int height);
+    QColor FontColor() const;
+    void setFontColor(const QColor& color);
+
+signals:
+    void OnClick(TObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void updateFont();
+
+    bool cancel_ = false;
+    QString fontName_;
+    int fontHeight_ = 0;
+};
