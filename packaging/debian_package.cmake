@@ -1,0 +1,37 @@
+# `cpack -G DEB` in the build folder makes zorvan_<version>_<arch>.deb with the
+# layout of cmake/install.cmake under /usr.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorvan)
+set(CPACK_PACKAGE_VENDOR "the Zorvan team")
+set(CPACK_PACKAGE_CONTACT "the Zorvan team <team@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding picture puzzle of the fifteen kind")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zorvan cuts a picture into a 4 x 4 grid of squares, scrambles fifteen of them\n\
+and lets you slide them back into place, one click at a time. It comes with a\n\
+numbered classic board and nine pictures, and plays on any Windows bitmap file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME zorvan)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Zorvan team <team@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The library dependencies come from the program file itself; Qt loads its
+# window system plugin at run time, which no linker record shows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+find_program(ZORVAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ZORVAN_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+    ", libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), libstdc++6, libc6")
+endif()
+
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+include(CPack)

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# check_install_layout.sh CMAKE BUILD_DIR "ICON_SIZES" [DESKTOP_FILE_VALIDATE]
+# Installs BUILD_DIR into a temporary prefix and checks what landed where.
+set -uo pipefail
+cmake_command=$1 build=$2 icon_sizes=$3 validator=${4:-}
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/zorvan-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+if ! "$cmake_command" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+    cat "$prefix.log" >&2; rm -f "$prefix.log"
+    echo "FAIL: cmake --install did not succeed" >&2
+    exit 1
+fi
+rm -f "$prefix.log"
+
+program_dir=$prefix/lib/zorvan
+program=$program_dir/zorvan
+
+# The program is a real file, and the pictures sit beside it, as built.
+if [[ -L $program || ! -f $program || ! -x $program ]]; then
+    fail "$program is not an executable file"
+fi
+for name in classik.bmp p_01.bmp p_02.bmp p_03.bmp p_04.bmp p_05.bmp p_06.bmp p_07.bmp p_08.bmp p_09.bmp; do
+    if [[ ! -s $program_dir/$name ]]; then
+        fail "picture $name missing or empty in $program_dir"
+    elif ! cmp -s "$program_dir/$name" "$build/bin/$name"; then
+        fail "picture $name differs from the built one"
+    fi
+done
+
+# The launcher is a relative link that resolves to the program beside its pictures.
+launcher=$prefix/bin/zorvan
+if [[ ! -L $launcher ]]; then
+    fail "$launcher is not a symbolic link"
+else
+    target=$(readlink "$launcher")
+    [[ $target == /* ]] && fail "launcher link is absolute: $target"
+    [[ $(readlink -f "$launcher") == "$(readlink -f "$program")" ]] ||
+        fail "launcher resolves to $(readlink -f "$launcher"), not $program"
+fi
+
+# Nothing in the installed program points back into the build tree.
+if command -v readelf >/dev/null; then
+    runpath=$(readelf -d "$program" | grep -E 'RPATH|RUNPATH' || true)
+    if [[ -n $runpath && $runpath == *"$(readlink -f "$build")"* ]]; then
+        fail "installed program keeps a run path into the build tree: $runpath"
+    fi
+else
+    fail "readelf not found"
+fi
+
+# The menu entry.
+desktop=$prefix/share/applications/zorvan.desktop
+if [[ ! -f $desktop ]]; then
+    fail "$desktop missing"
+else
+    [[ $(head -n 1 "$desktop") == "[Desktop Entry]" ]] || fail "desktop file does not start with [Desktop Entry]"
+    for line in Type=Application Name=Zorvan Exec=zorvan Icon=zorvan Terminal=false 'Categories=Game;LogicGame;'; do
+        grep -qxF -- "$line" "$desktop" || fail "desktop file lacks the line $line"
+    done
+    grep -qE '^Comment=.+' "$desktop" || fail "desktop file has no Comment"
+    if [[ -n $validator ]]; then
+        "$validator" "$desktop" || fail "desktop-file-validate rejects $desktop"
+    fi
+fi
+
+# The icons, one per size, each a PNG of that size.
+png_signature=89504e470d0a1a0a
+for size in $icon_sizes; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zorvan.png
+    if [[ ! -f $icon ]]; then
+        fail "icon $icon missing"
+        continue
+    fi
+    header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+    [[ ${header:0:16} == "$png_signature" ]] || { fail "$icon is not a PNG"; continue; }
+    width=$((16#${header:32:8})) height=$((16#${header:40:8}))
+    [[ $width == "$size" && $height == "$size" ]] || fail "$icon is ${width}x${height}, not ${size}x${size}"
+done
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "install layout under $prefix: all checks passed"
