@@ -21,10 +21,11 @@ Image bauhaus()
     c.fill(circle({120, 120}, 48), red);
     c.fill(circle({120, 120}, 20), paper);
 
+    c.fill(circle({262, 38}, 30), red);
     c.fill(rect(150, 20, 300, 44), black);
     c.fill(rect(150, 56, 300, 64), black);
     for (int i = 0; i < 6; ++i)
-        c.fill(circle({165.0f + 25.0f * float(i), 95}, 9), i % 2 ? red : blue);
+        c.fill(circle({165.0f + 25.0f * float(i), 82}, 9), i % 2 ? red : blue);
 
     c.fill(polygon({{170, 130}, {300, 130}, {300, 260}}), teal);
     c.fill(intersect(circle({300, 260}, 70), rect(230, 190, 300, 260)), pink);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "canvas.h"
+#include "noise.h"
 #include "scenes.h"
 
 namespace scenes {
@@ -64,7 +65,13 @@ std::optional<Hit> trace(V3 o, V3 d)
 
 Rgb skyColour(V3 d)
 {
-    return mix(Rgb::hex(0xF4D9B8), Rgb::hex(0x3D6FB0), clamp01(d.y * 2.2f + 0.1f));
+    const Rgb blue = mix(Rgb::hex(0xF4D9B8), Rgb::hex(0x3D6FB0), clamp01(d.y * 2.2f + 0.1f));
+    if (d.y <= 0.01f)
+        return blue;
+    // Clouds on a far ceiling above the scene.
+    const float u = d.x / d.y, v = d.z / d.y;
+    const float cloud = smoothstep(0.5f, 0.75f, noise::fbm(u * 1.6f, v * 0.9f, 17, 5));
+    return mix(blue, Rgb::hex(0xFFFFFF), cloud * clamp01(d.y * 4) * 0.9f);
 }
 
 Rgb shade(V3 o, V3 d, int depth)
@@ -112,7 +119,7 @@ Image spheres()
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float u = ((float(x) + (float(sx) + 0.5f) / kSamples) / kSize - 0.5f) * 1.3f;
                     const float v = ((float(y) + (float(sy) + 0.5f) / kSamples) / kSize - 0.5f) * 1.3f;
-                    const V3 d = unit({u, -v - 0.22f, 1});
+                    const V3 d = unit({u, -v - 0.3f, 1});
                     sum = sum + shade(eye, d, 2);
                 }
             c.at(x, y) = sum * (1.0f / (kSamples * kSamples));
