@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct PictureExpectation {
     uint16_t bits;
     uint32_t compression;
 };
+
+inline void PrintTo(const PictureExpectation& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 inline const std::vector<PictureExpectation>& pictureTable()
 {
