@@ -28,6 +28,7 @@ void ours(benchmark::State& state, Form form)
         benchmark::DoNotOptimize(result.pixels.data.get());
     }
     state.SetItemsProcessed(state.iterations() * readerbench::kWidth * readerbench::kHeight);
+    state.counters["file_MB"] = double(file.size()) / 1e6;
 }
 
 QImage qtRead(const std::vector<uint8_t>& file)
@@ -70,7 +71,7 @@ public:
         for (Form form : kForms) {
             const std::string name = readerbench::formName(form);
             const double our = times_["ours/" + name];
-            if (our <= 0)
+            if (our <= 0 || times_["qt/" + name] <= 0 || times_["qt_rgb32/" + name] <= 0)
                 continue;
             std::printf("  %-16s  as Qt reads it %6.2fx   Qt then converted to RGB32 %6.2fx\n", name.c_str(),
                         times_["qt/" + name] / our, times_["qt_rgb32/" + name] / our);

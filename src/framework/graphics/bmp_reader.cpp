@@ -4,6 +4,7 @@
 
 #include "bmp_header.h"
 #include "bmp_pixels.h"
+#include "bmp_store.h"
 
 namespace bmp {
 
@@ -24,7 +25,7 @@ Result decode(const uint8_t* data, size_t size, int64_t max_pixels)
     if (result.status != Status::ok)
         return result;
     try {
-        result.pixels = Pixmap::allocate(header.width, header.height);
+        result.pixels = allocateImage(header.width, header.height);
     } catch (const std::bad_alloc&) {
         result.status = Status::too_large;
         return result;

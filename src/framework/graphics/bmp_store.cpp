@@ -1,0 +1,33 @@
+#include "bmp_store.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace bmp {
+namespace {
+
+constexpr uintptr_t kHugePage = uintptr_t(1) << 21;
+
+void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t begin = (uintptr_t(start) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (uintptr_t(start) + bytes) & ~(kHugePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint; failure is harmless
+#endif
+}
+
+}  // namespace
+
+Pixmap allocateImage(int32_t width, int32_t height)
+{
+    Pixmap pixels = Pixmap::allocate(width, height);
+    const size_t bytes = size_t(width) * size_t(height) * sizeof(uint32_t);
+    if (bytes >= 4 * kHugePage)
+        adviseHugePages(pixels.data.get(), bytes);
+    return pixels;
+}
+
+}  // namespace bmp

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "pixmap.h"
+
+namespace bmp {
+
+// Uninitialised pixel store for a decoded image. Large stores ask the system
+// for huge pages: first-touch page faults on a fresh multi-megabyte store
+// otherwise cost more than decoding it. Throws std::bad_alloc.
+Pixmap allocateImage(int32_t width, int32_t height);
+
+}  // namespace bmp
