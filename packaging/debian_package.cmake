@@ -1,5 +1,6 @@
 # `cpack -G DEB` in the build folder makes zorvan_<version>_<arch>.deb with the
-# layout of cmake/install.cmake under /usr.
+# layout of cmake/install.cmake under /usr (the DEB generator's own prefix;
+# setting CPACK_PACKAGING_INSTALL_PREFIX would move the source package's files too).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvan)
@@ -10,7 +11,6 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Zorvan cuts a picture into a 4 x 4 grid of squares, scrambles fifteen of them\n\
 and lets you slide them back into place, one click at a time. It comes with a\n\
 numbered classic board and nine pictures, and plays on any Windows bitmap file.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME zorvan)
