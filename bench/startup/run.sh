@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Start-up time and memory of zorvan beside Debian's sgt-fifteen and
+# gnome-taquin, in the same run, on a private Xvfb without a window manager.
+#
+#   bench/startup/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
+#
+# For each program, RUNS starts (after one warm-up start that is not counted),
+# taken in turn so that all three see the same machine state. Each start is
+# timed by startup_timer: from exec to the first top-level window mapped
+# (map), and to the window's content reaching the picture it then keeps for a
+# second (painted); after that second it reads VmRSS (/proc/PID/status) and
+# Pss (/proc/PID/smaps_rollup). Prints the medians and zorvan's ratios to the
+# faster (smaller) peer. Installs sgt-puzzles and gnome-taquin when missing.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${2:-10}"
+
+peers=(sgt-puzzles gnome-taquin)
+missing=()
+for package in "${peers[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Install the peers first: sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+        { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }
+fi
+
+cmake --build "$build" --target startup_timer zorvan zorvan_pictures >/dev/null
+timer="$build/bench/startup_timer"
+zorvan="$build/bin/zorvan"
+[[ -x "$timer" && -x "$zorvan" ]] || { echo "startup_timer or zorvan missing in $build" >&2; exit 1; }
+
+work="$(mktemp -d)"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+# Without a desktop session the GTK peers would wait for an accessibility bus
+# and a settings service; leaving those out only makes the peers faster.
+export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -p "$work/home" "$work/cwd"
+export HOME="$work/home"
+
+names=(zorvan sgt-fifteen gnome-taquin)
+commands=("$zorvan" /usr/games/sgt-fifteen /usr/games/gnome-taquin)
+results="$work/results"
+for round in $(seq 0 "$runs"); do
+    for i in "${!names[@]}"; do
+        line="$(cd "$work/cwd" && "$timer" -- "${commands[$i]}" 2>>"$work/errors")" ||
+            { echo "${names[$i]} failed to start: $(tail -n3 "$work/errors")" >&2; exit 1; }
+        [[ $round -eq 0 ]] || echo "${names[$i]} $line" >>"$results"
+    done
+done
+
+python3 - "$results" "$runs" <<'EOF'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    name, *fields = line.split()
+    values = dict(f.split("=", 1) for f in fields if "=" in f)
+    rows.setdefault(name, []).append(values)
+keys = [("map_ms", "map ms"), ("painted_ms", "painted ms"), ("rss_kib", "RSS KiB"), ("pss_kib", "PSS KiB")]
+median = {n: {k: statistics.median(float(v[k]) for v in r) for k, _ in keys} for n, r in rows.items()}
+print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24, no window manager")
+print(f"{'':14}" + "".join(f"{label:>12}" for _, label in keys) + "   window")
+for name, values in median.items():
+    print(f"{name:14}" + "".join(f"{values[k]:12.1f}" for k, _ in keys) + "   " + rows[name][0]["window"])
+peers = [n for n in median if n != "zorvan"]
+print("zorvan / faster peer (goal <= 0.33):")
+for key, label in keys:
+    best = min(peers, key=lambda n: median[n][key])
+    print(f"  {label:11} {median['zorvan'][key] / median[best][key]:6.2f}  (peer: {best})")
+EOF

@@ -1,0 +1,132 @@
+"""The program's main window as a user sees it on the X server: started
+from a folder other than its own, found by its process, clicked and read
+back cell by cell."""
+
+import os
+import subprocess
+import time
+
+from xsession import Failure, check, wait_until
+
+WIDTH = 732
+HEIGHT = 433
+BOARD_LEFT = 220
+BOARD_TOP = 80
+CELL = 75
+BUTTONS = {
+    "EXIT": (600, 240),
+    "LOAD": (65, 240),
+    "STANDART": (65, 200),
+    "CLASSIK": (65, 160),
+    "ABOUT": (600, 160),
+    "UPDATE": (600, 200),
+}
+BUTTON_WIDTH = 75
+BUTTON_HEIGHT = 25
+# Two presses closer than this in time and place would be a double click.
+DOUBLE_CLICK_SECONDS = 0.8
+DOUBLE_CLICK_PIXELS = 10
+
+
+def cell_origin(n):
+    return BOARD_LEFT + (n - 1) % 4 * CELL, BOARD_TOP + (n - 1) // 4 * CELL
+
+
+def cell_centre(n):
+    x, y = cell_origin(n)
+    return x + CELL // 2, y + CELL // 2
+
+
+class MainWindow:
+    def __init__(self, session, bin_dir):
+        self.session = session
+        program = os.path.join(bin_dir, "zorvan")
+        check(os.access(program, os.X_OK), f"{program} is not built")
+        self.process = session.start([program], cwd=session.workdir)
+        self.last_click = (0.0, -100, -100)
+
+        def shown():
+            if self.process.poll() is not None:
+                raise Failure(f"zorvan ended at start-up with exit code {self.process.returncode}")
+            return session.visible_windows(self.process.pid)
+
+        windows = wait_until("the main window to be mapped", shown)
+        time.sleep(0.2)
+        windows = session.visible_windows(self.process.pid)
+        check(len(windows) == 1, f"expected one visible window at start-up, found {len(windows)}: {windows}")
+        self.window = windows[0]
+        (self.x, self.y, self.width, self.height), self.frame = session.geometry(self.window)
+        self.wait_until_painted()
+
+    def grab(self):
+        return self.session.grab(self.x, self.y, WIDTH, HEIGHT)
+
+    def wait_until_painted(self):
+        """Until two captures in a row agree and show more than one colour."""
+        previous = [None]
+
+        def steady():
+            image = self.grab()
+            same = image == previous[0] and len(set(image.rgb[i:i + 3] for i in range(0, len(image.rgb), 3 * 97))) > 1
+            previous[0] = image
+            return image if same else None
+
+        return wait_until("the main window to be painted", steady, interval=0.1)
+
+    def click(self, x, y):
+        """A left click at client position (x, y), never taken as the second
+        press of a double click."""
+        when, last_x, last_y = self.last_click
+        if abs(x - last_x) <= DOUBLE_CLICK_PIXELS and abs(y - last_y) <= DOUBLE_CLICK_PIXELS:
+            time.sleep(max(0.0, when + DOUBLE_CLICK_SECONDS - time.monotonic()))
+        self.session.click(self.x + x, self.y + y)
+        self.last_click = (time.monotonic(), x, y)
+
+    def click_button(self, name):
+        x, y = BUTTONS[name]
+        self.click(x + BUTTON_WIDTH // 2, y + BUTTON_HEIGHT // 2)
+
+    def click_cell(self, n):
+        self.click(*cell_centre(n))
+
+    def board(self, image=None):
+        """{cell: Image} of the sixteen cells without their top pixel row,
+        which the frame line above the board covers on cells 1 to 4."""
+        image = image or self.grab()
+        return {n: image.crop(cell_origin(n)[0], cell_origin(n)[1] + 1, CELL, CELL - 1) for n in range(1, 17)}
+
+    def board_after_change(self, before, what):
+        """The board once it differs from `before` and has settled."""
+        def changed():
+            board = self.board()
+            return board if board != before else None
+
+        wait_until(what, changed, timeout=5)
+        time.sleep(0.1)
+        return self.board()
+
+    def start_classic_game(self):
+        """Clicks "CLASSIK" and returns the board once it is painted."""
+        before = self.board()
+        self.click_button("CLASSIK")
+        return self.board_after_change(before, "CLASSIK to paint the board")
+
+    def board_after_quiet(self):
+        """The board after a pause in which an expected repaint would land."""
+        time.sleep(0.5)
+        return self.board()
+
+    def wait_exit(self, timeout=5):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"zorvan still runs {timeout} s after it was asked to end") from None
+
+
+def show_board(board, squares):
+    """The square of the classic picture that each cell shows, '?' for none."""
+    names = []
+    for n in range(1, 17):
+        match = [s for s, image in squares.items() if image == board[n]]
+        names.append(str(match[0]) if match else "?")
+    return " ".join(names)

@@ -1,0 +1,43 @@
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox.
+Prints what it saw and exits 0 when every check held, 1 otherwise."""
+
+import argparse
+import os
+import sys
+import traceback
+
+import case_chooser
+import case_game
+import case_outline
+from xsession import Failure, Session
+
+CASES = {
+    "game": case_game.run,
+    "outline": case_outline.run,
+    "chooser": case_chooser.run,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--bin-dir", required=True, type=os.path.abspath)
+    parser.add_argument("--probe", required=True, type=os.path.abspath)
+    parser.add_argument("--wm", default="none", choices=("none", "openbox"))
+    args = parser.parse_args()
+    try:
+        with Session(args.probe, args.wm) as session:
+            print(f"display {session.display}, window manager: {args.wm}")
+            CASES[args.case](session, args.bin_dir)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    except Exception:
+        traceback.print_exc()
+        return 1
+    print("all checks held")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

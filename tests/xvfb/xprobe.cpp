@@ -1,0 +1,216 @@
+// A small X client for the real-window tests: it reads the screen, places a
+// solid backdrop that records the clicks reaching it, reports window geometry
+// and the input focus, and asks a window to close as a window manager would.
+//
+//   xprobe grab X Y W H FILE      screen rectangle as a binary PPM
+//   xprobe backdrop R G B         full-screen window at the bottom of the
+//                                 stack; prints "ready", then "press X Y"
+//                                 for every button press it receives
+//   xprobe geom WINDOW            "X Y W H" of the window on the screen, then
+//                                 "X Y W H" of its top-level (frame) window
+//   xprobe focus                  the window that has the input focus
+//   xprobe close WINDOW           sends WM_DELETE_WINDOW
+//
+// The display comes from DISPLAY.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW\n");
+    return 2;
+}
+
+long number(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0') {
+        std::fprintf(stderr, "xprobe: not a number: %s\n", text);
+        std::exit(2);
+    }
+    return value;
+}
+
+// The position of a set bit mask's lowest bit and its width.
+void maskShape(unsigned long mask, int& shift, int& bits)
+{
+    shift = 0;
+    bits = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++shift;
+    }
+    while (mask & 1) {
+        mask >>= 1;
+        ++bits;
+    }
+}
+
+unsigned channel(unsigned long pixel, int shift, int bits)
+{
+    if (bits == 0) return 0;
+    const unsigned long value = (pixel >> shift) & ((1ul << bits) - 1);
+    return unsigned(value * 255 / ((1ul << bits) - 1));
+}
+
+int grab(Display* display, int x, int y, int width, int height, const char* file)
+{
+    const Window root = DefaultRootWindow(display);
+    XImage* image = XGetImage(display, root, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
+        return 1;
+    }
+    int rs, rb, gs, gb, bs, bb;
+    maskShape(image->red_mask, rs, rb);
+    maskShape(image->green_mask, gs, gb);
+    maskShape(image->blue_mask, bs, bb);
+    std::vector<unsigned char> rgb;
+    rgb.reserve(size_t(width) * size_t(height) * 3);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, row);
+            rgb.push_back(static_cast<unsigned char>(channel(pixel, rs, rb)));
+            rgb.push_back(static_cast<unsigned char>(channel(pixel, gs, gb)));
+            rgb.push_back(static_cast<unsigned char>(channel(pixel, bs, bb)));
+        }
+    }
+    XDestroyImage(image);
+    FILE* out = std::fopen(file, "wb");
+    if (out == nullptr) {
+        std::perror(file);
+        return 1;
+    }
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    const bool written = std::fwrite(rgb.data(), 1, rgb.size(), out) == rgb.size();
+    return (std::fclose(out) == 0 && written) ? 0 : 1;
+}
+
+int backdrop(Display* display, unsigned red, unsigned green, unsigned blue)
+{
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    XColor colour{};
+    colour.red = static_cast<unsigned short>(red * 257);
+    colour.green = static_cast<unsigned short>(green * 257);
+    colour.blue = static_cast<unsigned short>(blue * 257);
+    colour.flags = DoRed | DoGreen | DoBlue;
+    if (!XAllocColor(display, DefaultColormap(display, screen), &colour)) {
+        std::fprintf(stderr, "xprobe: cannot allocate the backdrop colour\n");
+        return 1;
+    }
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = colour.pixel;
+    attributes.event_mask = ButtonPressMask | ExposureMask | StructureNotifyMask;
+    const Window window =
+        XCreateWindow(display, root, 0, 0, unsigned(DisplayWidth(display, screen)),
+                      unsigned(DisplayHeight(display, screen)), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    XStoreName(display, window, "xprobe backdrop");
+    XMapWindow(display, window);
+    XLowerWindow(display, window);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.window == window) {
+            XLowerWindow(display, window);
+            XSync(display, False);
+            std::printf("ready\n");
+            std::fflush(stdout);
+        } else if (event.type == ButtonPress) {
+            std::printf("press %d %d\n", event.xbutton.x_root, event.xbutton.y_root);
+            std::fflush(stdout);
+        }
+    }
+}
+
+int geom(Display* display, Window window)
+{
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+    std::printf("%d %d %d %d\n", x, y, attributes.width, attributes.height);
+
+    // The top-level window: the ancestor that is a child of the root.
+    Window top = window;
+    for (;;) {
+        Window rootReturn, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count)) return 1;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    XWindowAttributes frame;
+    if (!XGetWindowAttributes(display, top, &frame)) return 1;
+    std::printf("%d %d %d %d\n", frame.x, frame.y, frame.width + 2 * frame.border_width,
+                frame.height + 2 * frame.border_width);
+    return 0;
+}
+
+int focus(Display* display)
+{
+    Window window;
+    int revert;
+    XGetInputFocus(display, &window, &revert);
+    std::printf("0x%lx\n", window);
+    return 0;
+}
+
+int closeWindow(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "xprobe: cannot open display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+        return 1;
+    }
+    int result = -1;
+    if (command == "grab" && argc == 7) {
+        result = grab(display, int(number(argv[2])), int(number(argv[3])), int(number(argv[4])), int(number(argv[5])),
+                      argv[6]);
+    } else if (command == "backdrop" && argc == 5) {
+        result = backdrop(display, unsigned(number(argv[2])), unsigned(number(argv[3])), unsigned(number(argv[4])));
+    } else if (command == "geom" && argc == 3) {
+        result = geom(display, Window(number(argv[2])));
+    } else if (command == "focus" && argc == 2) {
+        result = focus(display);
+    } else if (command == "close" && argc == 3) {
+        result = closeWindow(display, Window(number(argv[2])));
+    }
+    XCloseDisplay(display);
+    return result < 0 ? usage() : result;
+}
