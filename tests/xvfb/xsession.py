@@ -205,8 +205,9 @@ class Session:
 
     def click(self, x, y):
         """A press and release of the left button at a screen position."""
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
-        self.run("xdotool", "click", "1")
+        # XTest events are taken in order, so the press lands where the
+        # pointer was moved to.
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
     def key(self, name):
         self.run("xdotool", "key", name)
