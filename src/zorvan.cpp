@@ -1,13 +1,12 @@
-#include <QApplication>
-
+#include "tapplication.h"
 #include "zorvan_00.h"
+#include "zorvan_01.h"
 
-int main(int argc, char* argv[])
+int main()
 {
-    QApplication app(argc, argv);
-    TForm1 form;
-    Form1 = &form;
-    emit form.OnCreate(&form);
-    form.show();
-    return app.exec();
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->Run();
+    return 0;
 }

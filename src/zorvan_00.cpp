@@ -1,5 +1,6 @@
 #include "zorvan_00.h"
 
+#include "region.h"
 #include "tapplication.h"
 
 TForm1* Form1 = nullptr;
@@ -12,12 +13,18 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
 
 TForm1::~TForm1() = default;
 
-// The program folder: everything of the program file's path up to and
-// including its last '/', built up in picpath.
 void TForm1::FormCreate(TObject*)
 {
+    setexedir(Application->ExeName());
+    setoutline();
+}
+
+// Everything of the path up to and including its last '/'; nothing for a
+// path without one.
+void TForm1::setexedir(const std::string& exename)
+{
     picpath.clear();
-    exedir = Application->ExeName();
+    exedir = exename;
     size_t p;
     do {
         const size_t slash = exedir.find('/');
@@ -26,4 +33,12 @@ void TForm1::FormCreate(TObject*)
         exedir.erase(0, p);
     } while (exedir.find('/') != std::string::npos);
     exedir = picpath;
+}
+
+// An ellipse just inside the window's edges: 3 pixels in at the left and
+// top, 6 at the right and bottom.
+void TForm1::setoutline()
+{
+    const HRGN region = CreateEllipticRgn(3, 3, width() - 6, height() - 6);
+    SetWindowRgn(Handle(), region, true);
 }

@@ -7,6 +7,7 @@
 #include "tbitmap.h"
 #include "tform.h"
 #include "timage.h"
+#include "topenpicturedialog.h"
 #include "trect.h"
 #include "ui_zorvan_00.h"
 
@@ -45,8 +46,16 @@ public:
     std::string picpath;
     std::string exedir;
 
+    // The picture-file dialog of "LOAD".
+    TOpenPictureDialog OpenPictureDialog1;
+
     void instal(int32_t layout);
     void newkartinka(int32_t n);
+
+    // exedir := the folder of the program file exename, built up in picpath.
+    void setexedir(const std::string& exename);
+    // Cuts the window to its elliptic outline.
+    void setoutline();
 
     // The image of cell n, 1 to 16.
     TImage& cell(int32_t n) const { return *cells_.at(size_t(n - 1)); }
@@ -54,6 +63,13 @@ public:
 public slots:
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);
+
+    void BitBtn1Click(TObject* Sender);
+    void BitBtn2Click(TObject* Sender);
+    void BitBtn3Click(TObject* Sender);
+    void BitBtn4Click(TObject* Sender);
+    void BitBtn5Click(TObject* Sender);
+    void BitBtn6Click(TObject* Sender);
 
     void I1Click(TObject* Sender);
     void I2Click(TObject* Sender);

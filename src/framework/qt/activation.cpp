@@ -70,6 +70,10 @@ ModalWindowScope::ModalWindowScope(QWidget* window) : window_(window), previous_
 ModalWindowScope::~ModalWindowScope()
 {
     restore();
+    // The window below takes the focus back, which the window system does
+    // not always hand it by itself.
+    if (auto* form = qobject_cast<TForm*>(previous_.data()); form && form->isVisible())
+        form->activateWindow();
 }
 
 bool ModalWindowScope::eventFilter(QObject* watched, QEvent* event)

@@ -26,13 +26,14 @@ void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
 
-    // Centred on the screen, not on whichever window happens to be active.
-    box.adjustSize();
+    activation::ModalWindowScope scope(&box);
+    // The box takes its final size as it shows; it is then centred on the
+    // screen, not on whichever window happens to be active.
+    box.show();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        box.move(area.x() + (area.width() - box.width()) / 2, area.y() + (area.height() - box.height()) / 2);
+        const QSize outer = box.frameGeometry().size();
+        box.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
-
-    activation::ModalWindowScope scope(&box);
     box.exec();
 }

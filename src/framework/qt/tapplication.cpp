@@ -49,8 +49,11 @@ void TApplication::adopt(TForm* form)
 
 void TApplication::Run()
 {
-    if (mainForm_ && !terminated_)
+    if (mainForm_ && !terminated_) {
+        running_ = true;
         QApplication::exec();
+        running_ = false;
+    }
     if (ownApplication_) {
         // The program ends: its windows go before the window system does.
         for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
@@ -63,7 +66,10 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    // Outside Run there is no loop to end, and an exit then would end the
+    // next loop that starts, a modal dialog's, at once.
+    if (running_)
+        QCoreApplication::exit(0);
 }
 
 std::string TApplication::ExeName() const

@@ -62,6 +62,7 @@ private:
     std::vector<QPointer<TForm>> forms_;
     QPointer<TForm> mainForm_;
     bool terminated_ = false;
+    bool running_ = false;
 };
 
 extern TApplication* Application;

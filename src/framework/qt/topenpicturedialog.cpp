@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPointer>
 
 #include "picture_preview.h"
 
@@ -21,7 +23,8 @@ QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
 
 bool TOpenPictureDialog::Execute()
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -41,10 +44,21 @@ bool TOpenPictureDialog::Execute()
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+    // A name typed or set in the name field is shown as well.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
+            if (!text.isEmpty())
+                preview->showFile(dialog.directory().absoluteFilePath(text));
+        });
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
 
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    // Back to the window that opened the dialog, whether or not the window
+    // system gives it the focus by itself.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    if (result != QDialog::Accepted)
         return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())

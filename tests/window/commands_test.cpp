@@ -1,0 +1,223 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "bmp_file.h"
+#include "dialogs.h"
+#include "picture_preview.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The pixels of every cell, to see whether a game started or moved.
+std::vector<std::vector<uint32_t>> board(const TForm1& form)
+{
+    std::vector<std::vector<uint32_t>> all;
+    for (int n = 1; n <= 16; ++n) {
+        std::vector<uint32_t> pixels;
+        if (const TBitmap* bitmap = form.cell(n).Picture().Graphic())
+            for (int y = 0; y < bitmap->Height(); ++y)
+                for (int x = 0; x < bitmap->Width(); ++x)
+                    pixels.push_back(bitmap->Pixel(x, y));
+        all.push_back(std::move(pixels));
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, ClassikStartsAGameOnTheClassicPictureOfTheProgramFolder)
+{
+    click(form->BitBtn4->geometry().center());
+    EXPECT_EQ(form->picpath, folder + "classik.bmp");
+    EXPECT_EQ(form->emptycell, "I16");
+    EXPECT_EQ(form->cellno, 1);
+    ASSERT_NE(form->cell(1).Picture().Graphic(), nullptr);
+    EXPECT_EQ(form->cell(1).Picture().Graphic()->Width(), 75);
+}
+
+TEST_F(WindowTest, ErrorsOfANewGameShowInTheErrorBoxAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string expected;
+    };
+    WriteBytes(path("notes.bmp"), "These are not the pixels you are looking for.");
+    const Case cases[] = {
+        {"classic picture missing", [this] { std::remove(path("classik.bmp").c_str()); },
+         "Cannot open file " + folder + "classik.bmp."},
+        {"classic picture not a bitmap",
+         [this] { std::rename(path("notes.bmp").c_str(), path("classik.bmp").c_str()); },
+         "Bitmap image is not valid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        ModalWatcher watcher;
+        click(form->BitBtn4->geometry().center());
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].text.toStdString(), c.expected);
+        EXPECT_EQ(watcher.seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(watcher.seen[0].caption.toStdString(), Application->Title());
+        EXPECT_TRUE(form->emptycell.empty());
+        EXPECT_TRUE(form->isVisible());
+    }
+    // Still running: the next command works.
+    writePicture("classik.bmp", 1);
+    click(form->BitBtn4->geometry().center());
+    EXPECT_EQ(form->emptycell, "I16");
+}
+
+TEST_F(WindowTest, LoadOffersOnlyBitmapsAndCancellingChangesNothing)
+{
+    newGame();
+    moveGapThrough({12});
+    const auto before = board(*form);
+    form->picpath = "kept";
+    form->OpenPictureDialog1.Filter = "All files|*.*|Texts|*.txt";
+    QStringList filters;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        dialog->reject();
+    });
+    click(form->BitBtn2->geometry().center());
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(filters, QStringList{"File type bmp (*.bmp)"});
+    EXPECT_EQ(form->picpath, "kept");
+    EXPECT_EQ(form->emptycell, "I12");
+    EXPECT_EQ(board(*form), before);
+}
+
+TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
+{
+    writePicture("mine.bmp", 77);
+    QStringList offered;
+    bool previewed = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->selectedFiles();
+        dialog->selectFile(QString::fromStdString(path("mine.bmp")));
+        if (auto* preview = dialog->findChild<PicturePreview*>())
+            previewed = QTest::qWaitFor([&] { return preview->showsPicture(); });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    click(form->BitBtn2->geometry().center());
+    EXPECT_EQ(form->picpath, path("mine.bmp"));
+    EXPECT_EQ(form->OpenPictureDialog1.FileName, path("mine.bmp"));
+    EXPECT_EQ(form->emptycell, "I16");
+    EXPECT_TRUE(previewed);
+
+    click(form->BitBtn2->geometry().center());
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(offered, QStringList{QString::fromStdString(path("mine.bmp"))});
+}
+
+TEST_F(WindowTest, LoadAcceptsATypedMissingNameAndReportsIt)
+{
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(QString::fromStdString(path("absent.bmp")));
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    click(form->BitBtn2->geometry().center());
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(form->picpath, path("absent.bmp"));
+    EXPECT_EQ(watcher.seen[1].text.toStdString(), "Cannot open file " + path("absent.bmp") + ".");
+}
+
+TEST_F(WindowTest, AboutAndUpdateShowTheirMessages)
+{
+    struct Case {
+        TBitBtn* button;
+        int lines;
+    };
+    for (const Case& c : {Case{form->BitBtn5, 3}, Case{form->BitBtn6, 2}}) {
+        ModalWatcher watcher;
+        click(c.button->geometry().center());
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        const auto& box = watcher.seen[0];
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.caption.toStdString(), Application->Title());
+        const QStringList lines = box.text.split('\n');
+        ASSERT_EQ(lines.size(), c.lines) << box.text.toStdString();
+        if (c.button == form->BitBtn5) {
+            EXPECT_TRUE(lines[0].contains("  ZORVAN"));
+            EXPECT_FALSE(lines[0].contains("   ZORVAN"));
+            EXPECT_TRUE(lines[1].startsWith("Code by  ") && !lines[1].startsWith("Code by   "));
+            EXPECT_TRUE(lines[1].contains("the Zorvan team"));
+        } else {
+            EXPECT_TRUE(lines[0].contains("example.org"));
+            EXPECT_TRUE(lines[1].contains('@') && lines[1].endsWith("example.org"));
+        }
+    }
+}
+
+TEST_F(WindowTest, MessageWindowsAreCentredWordWrappedWithOneOk)
+{
+    struct Seen {
+        QRect place;
+        bool wraps = false;
+        int buttons = 0;
+    } seen;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen.place = box->frameGeometry();
+        seen.buttons = int(box->buttons().size());
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text())
+                seen.wraps = label->wordWrap();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::string longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "word ";
+    ShowMessage(longText);
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.wraps);
+    EXPECT_LT(seen.place.width(), screen.width());
+    EXPECT_LE((seen.place.center() - screen.center()).manhattanLength(), 1);
+
+    ShowMessage("short\r\ntwo lines");
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(watcher.seen[1].text, "short\ntwo lines");
+    EXPECT_LE((seen.place.center() - screen.center()).manhattanLength(), 1);
+}
+
+TEST_F(WindowTest, StandartShowsTheOneChooserAndBringsItBack)
+{
+    EXPECT_FALSE(Form2->isVisible());
+    click(form->BitBtn3->geometry().center());
+    EXPECT_TRUE(Form2->isVisible());
+    settle();
+    click(form->BitBtn3->geometry().center());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(QApplication::topLevelWidgets().count(Form2), 1);
+    EXPECT_EQ(form->findChildren<TForm2*>().size(), 0);
+}
+
+TEST_F(WindowTest, ExitEndsTheRun)
+{
+    bool ended = false;
+    QTimer::singleShot(0, form, [&] { click(form->BitBtn1->geometry().center()); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    Application->Run();
+    ended = !guard.isActive() ? false : true;
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(form->isVisible());
+}
