@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "activation.h"
@@ -31,6 +32,8 @@ void TForm::setVisible(bool visible)
     if (visible && !isVisible() && !shownBefore_)
         placeForFirstShowing();
     const bool heldFocus = activation::Current() == this;
+    if (!visible)
+        firstShowing_ = false;
     QWidget::setVisible(visible);
     if (!visible && heldFocus && this != Application->MainForm())
         activation::Activate(Application->MainForm());
@@ -44,8 +47,14 @@ void TForm::Close()
 void TForm::placeForFirstShowing()
 {
     shownBefore_ = true;
+    firstShowing_ = true;
     if (borderStyle_ == bsNone)
         setFixedSize(size());
+    centre();
+}
+
+void TForm::centre()
+{
     if (position_ != poScreenCenter)
         return;
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -55,6 +64,30 @@ void TForm::placeForFirstShowing()
     const QSize outer = frameGeometry().size();
     move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void TForm::setOuterSize(const QSize& size)
+{
+    outerSize_ = size;
+    fittedFrame_ = QMargins();
+    if (size.isValid())
+        resize(size);
+}
+
+// The window manager frames a window only once it is mapped; the client area
+// then shrinks to keep the outer size, and a form still on its first showing
+// is centred again by its framed size.
+void TForm::fitToOuterSize()
+{
+    if (!outerSize_.isValid() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    resize(outerSize_.shrunkBy(frame));
+    if (firstShowing_)
+        centre();
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -105,8 +138,18 @@ void TForm::DoActivate()
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         activation::FocusEntered(this);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        fitToOuterSize();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -25,6 +25,7 @@ class TForm : public QWidget {
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
     Q_PROPERTY(bool VisibleAtStart READ VisibleAtStart WRITE setVisibleAtStart)
+    Q_PROPERTY(QSize OuterSize READ OuterSize WRITE setOuterSize)
     Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 
@@ -64,6 +65,14 @@ public:
     bool VisibleAtStart() const { return visibleAtStart_; }
     void setVisibleAtStart(bool visible) { visibleAtStart_ = visible; }
 
+    // The size of the whole window, frame and title bar included, when the
+    // form is designed by it; the client area is what the window system's
+    // frame leaves of it, and is fitted again whenever the frame changes
+    // (without a window manager there is no frame). Unset (invalid): the
+    // designed client size stands.
+    QSize OuterSize() const { return outerSize_; }
+    void setOuterSize(const QSize& size);
+
     // The form's font, which its controls take unless they have their own.
     // A negative height is the characters' height in pixels, as designed.
     QString FontName() const { return fontName_; }
@@ -87,12 +96,17 @@ protected:
 
 private:
     void placeForFirstShowing();
+    void centre();
+    void fitToOuterSize();
     void updateFont();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     bool visibleAtStart_ = false;
     bool shownBefore_ = false;
+    bool firstShowing_ = false;
+    QSize outerSize_;
+    QMargins fittedFrame_;
     QString fontName_;
     int fontHeight_ = 0;
 };

@@ -1,0 +1,104 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include "exception.h"
+#include "modal_watcher.h"
+#include "tapplication.h"
+#include "tform.h"
+
+namespace {
+
+// A form whose creation handler fails, as a chooser with a missing picture does.
+class FailingForm : public TForm {
+public:
+    FailingForm()
+    {
+        setPosition(poScreenCenter);
+        setVisibleAtStart(true);
+        connect(this, &TForm::OnCreate, this, [this] {
+            ++created;
+            throw Exception("Cannot open file /nowhere/p_05.bmp");
+        });
+    }
+    int created = 0;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application->Initialize(); }
+    void TearDown() override
+    {
+        delete second;
+        delete first;
+    }
+    TForm* first = nullptr;
+    TForm* second = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FormTest, CreationShowsAnErrorOfItsHandlerAndCompletes)
+{
+    FailingForm* form = nullptr;
+    ModalWatcher watcher;
+    Application->CreateForm(form);
+    first = form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->created, 1);
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].text, "Cannot open file /nowhere/p_05.bmp.");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Application->MainForm(), form);
+
+    Application->CreateForm(second);
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_FALSE(second->isVisible());
+}
+
+TEST_F(FormTest, ClosingAnotherFormOnlyHidesIt)
+{
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    first->Show();
+    second->Show();
+    second->Close();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(first->isVisible());
+    second->Show();
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(FormTest, CentringTakesTheOuterSizeAndStopsAtTheScreenEdge)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        QSize outer;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {{410, 425}, {(screen.width() - 410) / 2, (screen.height() - 425) / 2}},
+        {{screen.width() + 100, 300}, {0, (screen.height() - 300) / 2}},
+        {{300, screen.height() + 1}, {(screen.width() - 300) / 2, 0}},
+    };
+    for (const Case& c : cases) {
+        TForm form;
+        form.setPosition(TForm::poScreenCenter);
+        form.setOuterSize(c.outer);
+        form.Show();
+        EXPECT_EQ(form.frameGeometry().size(), c.outer);
+        EXPECT_EQ(form.pos(), c.place) << c.outer.width() << "x" << c.outer.height();
+        form.move(3, 4);
+        form.Hide();
+        form.Show();
+        EXPECT_EQ(form.pos(), QPoint(3, 4));
+    }
+}
+
+TEST_F(FormTest, ADesignedFormStaysWhereItWasPlaced)
+{
+    TForm form;
+    form.setGeometry(191, 107, 200, 100);
+    form.Show();
+    EXPECT_EQ(form.geometry(), QRect(191, 107, 200, 100));
+}
