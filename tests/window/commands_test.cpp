@@ -118,20 +118,30 @@ TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
     EXPECT_EQ(offered, QStringList{QString::fromStdString(path("mine.bmp"))});
 }
 
-TEST_F(WindowTest, LoadAcceptsATypedMissingNameAndReportsIt)
+TEST_F(WindowTest, LoadReportsAMissingOrInvalidFileInTheErrorBox)
 {
-    ModalWatcher watcher([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(QString::fromStdString(path("absent.bmp")));
-            static_cast<QDialog*>(dialog)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->accept();
-        }
-    });
-    click(form->BitBtn2->geometry().center());
-    ASSERT_EQ(watcher.seen.size(), 2u);
-    EXPECT_EQ(form->picpath, path("absent.bmp"));
-    EXPECT_EQ(watcher.seen[1].text.toStdString(), "Cannot open file " + path("absent.bmp") + ".");
+    WriteBytes(path("notes.bmp"), "BX not a bitmap at all");
+    const std::pair<std::string, std::string> cases[] = {
+        {"absent.bmp", "Cannot open file " + path("absent.bmp") + "."},
+        {"notes.bmp", "Bitmap image is not valid."},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        ModalWatcher watcher([&, file = path(name)](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectFile(QString::fromStdString(file));
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            }
+        });
+        click(form->BitBtn2->geometry().center());
+        ASSERT_EQ(watcher.seen.size(), 2u);
+        EXPECT_EQ(form->picpath, path(name));
+        EXPECT_EQ(watcher.seen[1].text.toStdString(), message);
+        EXPECT_EQ(watcher.seen[1].icon, QMessageBox::Critical);
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 TEST_F(WindowTest, AboutAndUpdateShowTheirMessages)

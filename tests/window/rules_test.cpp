@@ -48,6 +48,14 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStop)
     EXPECT_EQ(Application->Title(), TApplication::TitleOf(QCoreApplication::applicationFilePath().toStdString()));
 }
 
+TEST(ApplicationIcon, IsMainIconAt32By32)
+{
+    Application->Initialize();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+}
+
 TEST_F(WindowTest, TheErrorBoxAddsAFullStopAfterCharactersThatSortAfterIt)
 {
     const std::pair<const char*, const char*> cases[] = {
