@@ -10,13 +10,19 @@
 # (map), and to the window's content reaching the picture it then keeps for a
 # second (painted); after that second it reads VmRSS (/proc/PID/status) and
 # Pss (/proc/PID/smaps_rollup). Prints the medians and zorvan's ratios to the
-# faster (smaller) peer. Installs sgt-puzzles and gnome-taquin when missing.
+# faster (smaller) peer. Installs sgt-puzzles, gnome-taquin and the session
+# bus daemon when missing.
+#
+# The programs run as in a desktop session: with a session bus of their own
+# (a private dbus-daemon). Without one, Qt and GTK try to autolaunch a bus at
+# start-up, which costs the GTK peers about twice their time and three times
+# their memory, and would flatter zorvan.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-10}"
 
-peers=(sgt-puzzles gnome-taquin)
+peers=(sgt-puzzles gnome-taquin dbus-daemon)
 missing=()
 for package in "${peers[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -40,9 +46,13 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+bus_pid=""
+trap 'kill $xvfb_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+bus_pid="$(head -n1 "$work/bus.pid")"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
 # Without a desktop session the GTK peers would wait for an accessibility bus
 # and a settings service; leaving those out only makes the peers faster.
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
@@ -70,7 +80,7 @@ for line in open(sys.argv[1]):
     rows.setdefault(name, []).append(values)
 keys = [("map_ms", "map ms"), ("painted_ms", "painted ms"), ("rss_kib", "RSS KiB"), ("pss_kib", "PSS KiB")]
 median = {n: {k: statistics.median(float(v[k]) for v in r) for k, _ in keys} for n, r in rows.items()}
-print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24, no window manager")
+print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24, no window manager, private session bus")
 print(f"{'':14}" + "".join(f"{label:>12}" for _, label in keys) + "   window")
 for name, values in median.items():
     print(f"{name:14}" + "".join(f"{values[k]:12.1f}" for k, _ in keys) + "   " + rows[name][0]["window"])

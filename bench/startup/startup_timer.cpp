@@ -3,11 +3,12 @@
 // content reaching the picture it settles on. Then reads the process's memory
 // and ends it.
 //
-//   startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- PROGRAM ARGS...
+//   startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--trace] -- PROGRAM ARGS...
 //
 // Prints one line: map_ms=... painted_ms=... rss_kib=... pss_kib=... window=WxH
 // "painted" is the first capture of the window equal to the one it still shows
-// after settle-ms without change. The display comes from DISPLAY.
+// after settle-ms without change; --trace also prints, on stderr, the time of
+// every change seen. The display comes from DISPLAY.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -80,7 +81,7 @@ std::optional<size_t> captureHash(Display* display, Window window, int& width, i
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr, "usage: startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--trace] -- PROGRAM ARGS...\n");
     std::exit(2);
 }
 
@@ -100,12 +101,17 @@ void endChild(pid_t child)
 int main(int argc, char** argv)
 {
     int settleMs = 1000, timeoutMs = 20000, pollMs = 3;
+    bool trace = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
         if (arg == "--") {
             ++first;
             break;
+        }
+        if (arg == "--trace") {
+            trace = true;
+            continue;
         }
         if (first + 1 >= argc) usage();
         const int value = std::atoi(argv[++first]);
@@ -177,6 +183,7 @@ int main(int argc, char** argv)
         if (hash && hash != last) {
             last = hash;
             lastChangeMs = now;
+            if (trace) std::fprintf(stderr, "change at %.1f ms (%dx%d)\n", now, width, height);
         }
         if (last && now - lastChangeMs >= settleMs) break;
         while (XPending(display)) {
