@@ -26,6 +26,15 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize()
 {
     if (!QApplication::instance()) {
+        // Wayland lets no program place its own windows, and the main window
+        // must open centred and cut to its outline: run through XWayland
+        // where there is one, unless the user asked for a platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            !qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        // Whole-number scale factors only, so that the pictures' pixels are
+        // repeated, never blurred, on high-density screens.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         const std::string name = std::filesystem::path(ExeName()).filename().string();
         if (!name.empty())
             programName = name;
