@@ -10,6 +10,11 @@ struct Failure {
     bool inMidGame;
 };
 
+void PrintTo(const Failure& failure, std::ostream* os)
+{
+    *os << failure.what;
+}
+
 }  // namespace
 
 class FailedNewGame : public BoardTest, public ::testing::WithParamInterface<Failure> {};
