@@ -4,20 +4,10 @@
 #include <cmath>
 #include <map>
 
+#include "bmp_builder.h"
+
 namespace readerbench {
 namespace {
-
-void put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    put16(out, v);
-    put16(out, v >> 16);
-}
 
 // A landscape-like scene: sky gradient, rolling hills, a sun, and a band of
 // fine noise; smooth areas give long runs once reduced to 256 colours.
@@ -55,36 +45,21 @@ std::vector<uint32_t> palette332()
     return table;
 }
 
-std::vector<uint8_t> fileWith(uint16_t bits, uint32_t compression, const std::vector<uint8_t>& extra,
-                              const std::vector<uint8_t>& pixels)
+std::vector<uint8_t> fileWith(uint16_t bits, uint32_t compression, std::vector<uint8_t> pixels,
+                              std::optional<std::array<uint32_t, 3>> masks = std::nullopt)
 {
-    std::vector<uint8_t> out{'B', 'M'};
-    const uint32_t offset = uint32_t(14 + 40 + extra.size());
-    put32(out, uint32_t(offset + pixels.size()));
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, uint32_t(kWidth));
-    put32(out, uint32_t(kHeight));
-    put16(out, 1);
-    put16(out, bits);
-    put32(out, compression);
-    put32(out, uint32_t(pixels.size()));
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, bits <= 8 ? 256 : 0);
-    put32(out, 0);
-    out.insert(out.end(), extra.begin(), extra.end());
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
-}
-
-std::vector<uint8_t> tableBytes()
-{
-    std::vector<uint8_t> bytes;
-    for (uint32_t rgb : palette332())
-        put32(bytes, rgb);
-    return bytes;
+    bmptest::BmpForm form;
+    form.width = kWidth;
+    form.height = kHeight;
+    form.bits = bits;
+    form.compression = compression;
+    form.masks = masks;
+    if (bits <= 8) {
+        form.palette = palette332();
+        form.colours_used = 256;
+    }
+    form.pixels = std::move(pixels);
+    return bmptest::build(form);
 }
 
 // Bottom row first, as bitmaps store rows.
@@ -144,9 +119,9 @@ std::vector<uint8_t> build(Form form)
 {
     switch (form) {
     case Form::paletted8:
-        return fileWith(8, 0, tableBytes(), indexedRows());
+        return fileWith(8, 0, indexedRows());
     case Form::rle8:
-        return fileWith(8, 1, tableBytes(), encodeRle8(indexedRows()));
+        return fileWith(8, 1, encodeRle8(indexedRows()));
     default:
         break;
     }
@@ -168,12 +143,10 @@ std::vector<uint8_t> build(Form form)
             pixels.push_back(0);
     }
     if (bytes3)
-        return fileWith(24, 0, {}, pixels);
-    std::vector<uint8_t> masks;
-    for (uint32_t m : swapped ? std::array<uint32_t, 3>{0xFF, 0xFF00, 0xFF0000}
-                              : std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF})
-        put32(masks, m);
-    return fileWith(32, 3, masks, pixels);
+        return fileWith(24, 0, std::move(pixels));
+    return fileWith(32, 3, std::move(pixels),
+                    swapped ? std::array<uint32_t, 3>{0xFF, 0xFF00, 0xFF0000}
+                            : std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF});
 }
 
 }  // namespace

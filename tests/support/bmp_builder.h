@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-// Byte-level writer of bitmap files for the reader's tests. It writes what it
+// Byte-level writer of bitmap files for tests and benchmarks. It writes what it
 // is told, also values no real writer would produce, so tests can build
 // damaged and hostile files as easily as good ones.
 namespace bmptest {
