@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <string>
 
 #include "zorvan_00.h"
@@ -28,8 +27,9 @@ struct Game {
     TForm1 form;
 };
 
-// One move per iteration: cell 12 into the gap at 16, then back.
-void ClickToRepaintedCells(benchmark::State& state)
+// One move per iteration: cell 12 into the gap at 16, then back; with
+// repaint, both cells are drawn again before the next move.
+void alternateMoves(benchmark::State& state, bool repaint)
 {
     Game game;
     TForm1& form = game.form;
@@ -43,43 +43,28 @@ void ClickToRepaintedCells(benchmark::State& state)
             form.I12Click(nullptr);
         else
             form.I16Click(nullptr);
-        form.cell(12).repaint();
-        form.cell(16).repaint();
+        if (repaint) {
+            form.cell(12).repaint();
+            form.cell(16).repaint();
+        }
         gapAt16 = !gapAt16;
     }
     if (form.emptycell != (gapAt16 ? "I16" : "I12"))
         state.SkipWithError("the moves did not alternate the gap between cells 16 and 12");
     QApplication::processEvents();
+}
+
+void ClickToRepaintedCells(benchmark::State& state)
+{
+    alternateMoves(state, true);
 }
 BENCHMARK(ClickToRepaintedCells)->Unit(benchmark::kMicrosecond);
 
 // The move step alone, its repaint left to the event loop.
 void MoveStepOnly(benchmark::State& state)
 {
-    Game game;
-    TForm1& form = game.form;
-    bool gapAt16 = true;
-    for (auto _ : state) {
-        if (gapAt16)
-            form.I12Click(nullptr);
-        else
-            form.I16Click(nullptr);
-        gapAt16 = !gapAt16;
-    }
-    if (form.emptycell != (gapAt16 ? "I16" : "I12"))
-        state.SkipWithError("the moves did not alternate the gap between cells 16 and 12");
-    QApplication::processEvents();
+    alternateMoves(state, false);
 }
 BENCHMARK(MoveStepOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
