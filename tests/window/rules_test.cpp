@@ -54,6 +54,20 @@ TEST(ApplicationIcon, IsMainIconAt32By32)
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    // The rounded square leaves the corners transparent; its middle is opaque.
+    const QImage image = icon.pixmap(32, 32).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(16, 16)), 255);
+    // Qt's own icon reader sees the same picture in the file.
+    const QImage byQt = QImage(":/MAINICON").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(byQt.size(), QSize(32, 32));
+    int differ = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb a = image.pixel(x, y), b = byQt.pixel(x, y);
+            differ += qAlpha(a) != qAlpha(b) || (qAlpha(a) && (a & 0xFFFFFF) != (b & 0xFFFFFF));
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(WindowTest, TheErrorBoxAddsAFullStopAfterCharactersThatSortAfterIt)

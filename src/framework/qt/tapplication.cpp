@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "activation.h"
+#include "icon_resource.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ void TApplication::Initialize()
         ownApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QFile::exists(QString::fromLatin1(kIconResource)))
-        QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
     activation::InstallClickToFocus();
 }
 
