@@ -226,3 +226,15 @@ TEST_F(ChooserTest, ShowsAgainWhereTheUserLeftIt)
     chooser->Show();
     EXPECT_EQ(chooser->pos(), moved);
 }
+
+// The main window's own commands start games without touching the chooser.
+TEST_F(ChooserTest, ClassikWhileTheChooserIsOpenLeavesItOpen)
+{
+    ASSERT_EQ(createChooser(), "");
+    chooser->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));
+    main->BitBtn4Click(nullptr);
+    EXPECT_EQ(main->emptycell, "I16");
+    EXPECT_EQ(main->picpath, folder + "classik.bmp");
+    EXPECT_TRUE(chooser->isVisible());
+}
