@@ -1,7 +1,6 @@
 #include "tapplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <filesystem>
 #include <system_error>
