@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <numeric>
 #include <vector>
 
-#include "bmp_reader.h"
 #include "exception.h"
 
 namespace {
@@ -25,6 +26,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
@@ -38,18 +40,24 @@ private:
     throw Exception("Cannot open file " + path);
 }
 
-std::vector<uint8_t> readWholeFile(const std::string& path)
+// Opens only regular files. O_NONBLOCK keeps open() itself from waiting on a
+// pipe without a writer or a device; anything but a regular file is refused
+// before a byte is read.
+FileDescriptor openRegularFile(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0)
         failOpen(path);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         failOpen(path);
+    return file;
+}
 
+std::vector<uint8_t> readWholeFile(const std::string& path)
+{
+    FileDescriptor file = openRegularFile(path);
     std::vector<uint8_t> bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(std::min(size_t(info.st_size), kMaxFileBytes));
     size_t length = 0;
     while (length < kMaxFileBytes) {
         if (bytes.size() == length)
@@ -67,6 +75,36 @@ std::vector<uint8_t> readWholeFile(const std::string& path)
     return bytes;
 }
 
+std::vector<int32_t> span(int32_t first, int32_t end)
+{
+    std::vector<int32_t> list(size_t(std::max(0, end - first)));
+    std::iota(list.begin(), list.end(), first);
+    return list;
+}
+
+// The sampling that keeps the part of the picture inside keep, and where that
+// part starts.
+bmp::SamplingFor window(const TRect& keep, TPoint& origin)
+{
+    return [&keep, &origin](int32_t width, int32_t height) {
+        const int32_t left = std::clamp(keep.Left, 0, width), right = std::clamp(keep.Right, 0, width);
+        const int32_t top = std::clamp(keep.Top, 0, height), bottom = std::clamp(keep.Bottom, 0, height);
+        origin = TPoint{left, top};
+        return bmp::Sampling{span(left, right), span(top, bottom)};
+    };
+}
+
+Pixmap decoded(bmp::Result result)
+{
+    switch (result.status) {
+    case bmp::Status::ok:
+    case bmp::Status::empty:
+        return std::move(result.pixels);
+    default:
+        throw Exception(bmp::message(result.status));
+    }
+}
+
 }  // namespace
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
@@ -75,18 +113,37 @@ TBitmap::~TBitmap() = default;
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    std::vector<uint8_t> bytes = readWholeFile(path);
-    bmp::Result result = bmp::decode(bytes.data(), bytes.size());
-    switch (result.status) {
-    case bmp::Status::ok:
-        Assign(std::move(result.pixels));
-        return;
-    case bmp::Status::empty:
-        Assign(Pixmap{});
-        return;
-    default:
-        throw Exception(bmp::message(result.status));
-    }
+    const std::vector<uint8_t> bytes = readWholeFile(path);
+    LoadFromMemory(bytes.data(), bytes.size());
+}
+
+void TBitmap::LoadFromFile(const std::string& path, const TRect& keep)
+{
+    const std::vector<uint8_t> bytes = readWholeFile(path);
+    LoadFromMemory(bytes.data(), bytes.size(), keep);
+}
+
+void TBitmap::LoadSampled(const std::string& path, const bmp::SamplingFor& sampling)
+{
+    const std::vector<uint8_t> bytes = readWholeFile(path);
+    LoadSampledFromMemory(bytes.data(), bytes.size(), sampling);
+}
+
+void TBitmap::LoadFromMemory(const uint8_t* data, size_t size)
+{
+    Assign(decoded(bmp::decode(data, size)), TPoint{});
+}
+
+void TBitmap::LoadFromMemory(const uint8_t* data, size_t size, const TRect& keep)
+{
+    TPoint origin;
+    Pixmap pixels = decoded(bmp::decode(data, size, window(keep, origin)));
+    Assign(std::move(pixels), origin);
+}
+
+void TBitmap::LoadSampledFromMemory(const uint8_t* data, size_t size, const bmp::SamplingFor& sampling)
+{
+    Assign(decoded(bmp::decode(data, size, sampling)), TPoint{});
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height)
@@ -102,7 +159,13 @@ void TBitmap::SetSize(int32_t width, int32_t height)
 
 void TBitmap::Assign(Pixmap pixels)
 {
+    Assign(std::move(pixels), TPoint{});
+}
+
+void TBitmap::Assign(Pixmap pixels, TPoint origin)
+{
     pixels_ = std::move(pixels);
+    origin_ = origin;
     if (canvas_->OnChange)
         canvas_->OnChange();
 }
