@@ -3,11 +3,59 @@
 #include <new>
 #include <stdexcept>
 
-#include "bmp_header.h"
+#include "bmp_decode.h"
 #include "bmp_pixels.h"
 #include "bmp_store.h"
 
 namespace bmp {
+namespace {
+
+bool followsTheRules(const std::vector<int32_t>& list, int32_t limit)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] < 0 || list[i] >= limit || (i > 0 && list[i] < list[i - 1]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Status readHeader(Source& source, int64_t max_pixels, Header& header)
+{
+    Bytes head;
+    if (!source.view(0, kHeadBytes, head))
+        return Status::read_error;
+    if (head.size == 0)
+        return Status::empty;
+    return readHeader(head.data, head.size, max_pixels, header);
+}
+
+Result decode(Source& source, int64_t max_pixels, const AxesFor& axes)
+{
+    Result result;
+    Header header;
+    result.status = readHeader(source, max_pixels, header);
+    if (result.status != Status::ok)
+        return result;
+    Axis columns, rows;
+    axes(header.width, header.height, columns, rows);
+    if (columns.size() == 0 || rows.size() == 0)
+        return result;
+    try {
+        result.pixels = allocateImage(columns.size(), rows.size());
+    } catch (const std::bad_alloc&) {
+        result.status = Status::too_large;
+        return result;
+    }
+    const bool read = header.encoding == Encoding::rle8 || header.encoding == Encoding::rle4
+                          ? decodeRunLength(header, source, columns, rows, result.pixels)
+                          : decodeUncompressed(header, source, columns, rows, result.pixels);
+    if (!read) {
+        result.status = Status::read_error;
+        result.pixels = Pixmap{};
+    }
+    return result;
+}
 
 Result decode(const uint8_t* data, size_t size)
 {
@@ -16,54 +64,32 @@ Result decode(const uint8_t* data, size_t size)
 
 Result decode(const uint8_t* data, size_t size, int64_t max_pixels)
 {
-    Result result;
-    if (size == 0) {
-        result.status = Status::empty;
-        return result;
-    }
-    Header header;
-    result.status = readHeader(data, size, max_pixels, header);
-    if (result.status != Status::ok)
-        return result;
-    try {
-        result.pixels = allocateImage(header.width, header.height);
-    } catch (const std::bad_alloc&) {
-        result.status = Status::too_large;
-        return result;
-    }
-    if (header.encoding == Encoding::rle8 || header.encoding == Encoding::rle4)
-        decodeRunLength(header, data, size, result.pixels);
-    else
-        decodeUncompressed(header, data, size, result.pixels);
-    return result;
+    MemorySource source(data, size);
+    return decode(source, max_pixels, wholePicture);
 }
 
 Result decode(const uint8_t* data, size_t size, const SamplingFor& sampling)
 {
-    Result whole = decode(data, size);
-    if (whole.status != Status::ok)
-        return whole;
-    const Sampling chosen = sampling(whole.pixels.width, whole.pixels.height);
-    auto inside = [](const std::vector<int32_t>& list, int32_t limit) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] < 0 || list[i] >= limit || (i > 0 && list[i] < list[i - 1]))
-                return false;
-        return true;
+    MemorySource source(data, size);
+    Sampling chosen;
+    return decode(source, kMaxPixels, sampledAxes(sampling, chosen));
+}
+
+void wholePicture(int32_t width, int32_t height, Axis& columns, Axis& rows)
+{
+    columns = Axis::run(0, width);
+    rows = Axis::run(0, height);
+}
+
+AxesFor sampledAxes(const SamplingFor& sampling, Sampling& chosen)
+{
+    return [&sampling, &chosen](int32_t width, int32_t height, Axis& columns, Axis& rows) {
+        chosen = sampling(width, height);
+        if (!followsTheRules(chosen.columns, width) || !followsTheRules(chosen.rows, height))
+            throw std::invalid_argument("bitmap sampling outside the picture or out of order");
+        columns = Axis::of(chosen.columns);
+        rows = Axis::of(chosen.rows);
     };
-    if (!inside(chosen.columns, whole.pixels.width) || !inside(chosen.rows, whole.pixels.height))
-        throw std::invalid_argument("bitmap sampling outside the picture or out of order");
-    Result result;
-    result.status = Status::ok;
-    if (chosen.columns.empty() || chosen.rows.empty())
-        return result;
-    result.pixels = Pixmap::allocate(int32_t(chosen.columns.size()), int32_t(chosen.rows.size()));
-    for (size_t y = 0; y < chosen.rows.size(); ++y) {
-        const uint32_t* from = whole.pixels.row(chosen.rows[y]);
-        uint32_t* to = result.pixels.row(int32_t(y));
-        for (size_t x = 0; x < chosen.columns.size(); ++x)
-            to[x] = from[chosen.columns[x]];
-    }
-    return result;
 }
 
 const char* message(Status status)

@@ -1,22 +1,13 @@
 #include "tbitmap.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <numeric>
-#include <vector>
 
+#include "bmp_decode.h"
 #include "exception.h"
 
 namespace {
-
-// No valid bitmap needs more bytes than its largest pixel store in 32 bits
-// plus room for headers, masks and a full colour table; bytes past this are
-// never read, as if the file ended there.
-constexpr size_t kMaxFileBytes = size_t(bmp::kMaxPixels) * 4 + (size_t(1) << 20);
 
 class FileDescriptor {
 public:
@@ -26,7 +17,6 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
@@ -35,67 +25,21 @@ private:
     int fd_;
 };
 
-[[noreturn]] void failOpen(const std::string& path)
+// The part of the picture inside keep, and where that part starts.
+bmp::AxesFor windowAxes(const TRect& keep, TPoint& origin)
 {
-    throw Exception("Cannot open file " + path);
-}
-
-// Opens only regular files. O_NONBLOCK keeps open() itself from waiting on a
-// pipe without a writer or a device; anything but a regular file is refused
-// before a byte is read.
-FileDescriptor openRegularFile(const std::string& path)
-{
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0)
-        failOpen(path);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        failOpen(path);
-    return file;
-}
-
-std::vector<uint8_t> readWholeFile(const std::string& path)
-{
-    FileDescriptor file = openRegularFile(path);
-    std::vector<uint8_t> bytes;
-    size_t length = 0;
-    while (length < kMaxFileBytes) {
-        if (bytes.size() == length)
-            bytes.resize(std::min(kMaxFileBytes, std::max<size_t>(length * 2, 65536)));
-        ssize_t got = ::read(file.get(), bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw Exception("Stream read error");
-        if (got == 0)
-            break;
-        length += size_t(got);
-    }
-    bytes.resize(length);
-    return bytes;
-}
-
-std::vector<int32_t> span(int32_t first, int32_t end)
-{
-    std::vector<int32_t> list(size_t(std::max(0, end - first)));
-    std::iota(list.begin(), list.end(), first);
-    return list;
-}
-
-// The sampling that keeps the part of the picture inside keep, and where that
-// part starts.
-bmp::SamplingFor window(const TRect& keep, TPoint& origin)
-{
-    return [&keep, &origin](int32_t width, int32_t height) {
-        const int32_t left = std::clamp(keep.Left, 0, width), right = std::clamp(keep.Right, 0, width);
-        const int32_t top = std::clamp(keep.Top, 0, height), bottom = std::clamp(keep.Bottom, 0, height);
+    return [&keep, &origin](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
+        const int32_t left = std::clamp(keep.Left, 0, width), right = std::clamp(keep.Right, left, width);
+        const int32_t top = std::clamp(keep.Top, 0, height), bottom = std::clamp(keep.Bottom, top, height);
         origin = TPoint{left, top};
-        return bmp::Sampling{span(left, right), span(top, bottom)};
+        columns = bmp::Axis::run(left, right - left);
+        rows = bmp::Axis::run(top, bottom - top);
     };
 }
 
-Pixmap decoded(bmp::Result result)
+Pixmap decodeOrThrow(bmp::Source& source, const bmp::AxesFor& axes)
 {
+    bmp::Result result = bmp::decode(source, bmp::kMaxPixels, axes);
     switch (result.status) {
     case bmp::Status::ok:
     case bmp::Status::empty:
@@ -103,6 +47,22 @@ Pixmap decoded(bmp::Result result)
     default:
         throw Exception(bmp::message(result.status));
     }
+}
+
+Pixmap decodeFile(const std::string& path, const bmp::AxesFor& axes)
+{
+    uint64_t size = 0;
+    const FileDescriptor file(bmp::openRegularFile(path.c_str(), size));
+    if (file.get() < 0)
+        throw Exception("Cannot open file " + path);
+    bmp::FileSource source(file.get(), size);
+    return decodeOrThrow(source, axes);
+}
+
+Pixmap decodeMemory(const uint8_t* data, size_t size, const bmp::AxesFor& axes)
+{
+    bmp::MemorySource source(data, size);
+    return decodeOrThrow(source, axes);
 }
 
 }  // namespace
@@ -113,37 +73,38 @@ TBitmap::~TBitmap() = default;
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    const std::vector<uint8_t> bytes = readWholeFile(path);
-    LoadFromMemory(bytes.data(), bytes.size());
+    Assign(decodeFile(path, bmp::wholePicture), TPoint{});
 }
 
 void TBitmap::LoadFromFile(const std::string& path, const TRect& keep)
 {
-    const std::vector<uint8_t> bytes = readWholeFile(path);
-    LoadFromMemory(bytes.data(), bytes.size(), keep);
+    TPoint origin;
+    Pixmap pixels = decodeFile(path, windowAxes(keep, origin));
+    Assign(std::move(pixels), origin);
 }
 
 void TBitmap::LoadSampled(const std::string& path, const bmp::SamplingFor& sampling)
 {
-    const std::vector<uint8_t> bytes = readWholeFile(path);
-    LoadSampledFromMemory(bytes.data(), bytes.size(), sampling);
+    bmp::Sampling chosen;
+    Assign(decodeFile(path, bmp::sampledAxes(sampling, chosen)), TPoint{});
 }
 
 void TBitmap::LoadFromMemory(const uint8_t* data, size_t size)
 {
-    Assign(decoded(bmp::decode(data, size)), TPoint{});
+    Assign(decodeMemory(data, size, bmp::wholePicture), TPoint{});
 }
 
 void TBitmap::LoadFromMemory(const uint8_t* data, size_t size, const TRect& keep)
 {
     TPoint origin;
-    Pixmap pixels = decoded(bmp::decode(data, size, window(keep, origin)));
+    Pixmap pixels = decodeMemory(data, size, windowAxes(keep, origin));
     Assign(std::move(pixels), origin);
 }
 
 void TBitmap::LoadSampledFromMemory(const uint8_t* data, size_t size, const bmp::SamplingFor& sampling)
 {
-    Assign(decoded(bmp::decode(data, size, sampling)), TPoint{});
+    bmp::Sampling chosen;
+    Assign(decodeMemory(data, size, bmp::sampledAxes(sampling, chosen)), TPoint{});
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height)
