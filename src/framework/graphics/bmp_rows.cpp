@@ -278,9 +278,12 @@ bool decodeUncompressed(const Header& header, Source& source, const Axis& column
     if (kept * 2 >= span)
         source.expect(header.pixel_offset + first * stride, header.pixel_offset + (last + 1) * stride);
 
-    // Destination rows in the order of their place in the file.
+    // Destination rows in the order of their place in the file, up to the
+    // first that starts past the data: from there on all stay black.
     for (int32_t i = 0; i < rows.size(); ++i) {
         const int32_t y = header.top_down ? i : rows.size() - 1 - i;
+        if (header.pixel_offset + fileRow(rows.at(y)) * stride >= source.size())
+            break;
         if (rowReader->read(rows.at(y), columns, 0, columns.size(), out.row(y)) < 0)
             return false;
     }

@@ -72,6 +72,12 @@ bool FileSource::fill(uint64_t begin, uint64_t end)
     return true;
 }
 
+Descriptor::~Descriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 int openRegularFile(const char* path, uint64_t& size)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

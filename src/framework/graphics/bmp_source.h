@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 // Where the reader's bytes come from: a bitmap file in memory, or an open file
 // read in bounded pieces. Nothing is read until the decoder asks for it, and
@@ -64,6 +65,20 @@ private:
     size_t length_ = 0;    // bytes held
     uint64_t expect_begin_ = 0;
     uint64_t expect_end_ = 0;
+};
+
+// An open file descriptor (or -1), closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
 };
 
 // Opens path for reading only if it is a regular file, without ever waiting:

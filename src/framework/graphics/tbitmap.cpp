@@ -9,22 +9,6 @@
 
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The part of the picture inside keep, and where that part starts.
 bmp::AxesFor windowAxes(const TRect& keep, TPoint& origin)
 {
@@ -52,7 +36,7 @@ Pixmap decodeOrThrow(bmp::Source& source, const bmp::AxesFor& axes)
 Pixmap decodeFile(const std::string& path, const bmp::AxesFor& axes)
 {
     uint64_t size = 0;
-    const FileDescriptor file(bmp::openRegularFile(path.c_str(), size));
+    const bmp::Descriptor file(bmp::openRegularFile(path.c_str(), size));
     if (file.get() < 0)
         throw Exception("Cannot open file " + path);
     bmp::FileSource source(file.get(), size);
