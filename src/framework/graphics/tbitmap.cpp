@@ -1,7 +1,5 @@
 #include "tbitmap.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "bmp_decode.h"
