@@ -179,7 +179,8 @@ TEST_F(BmpDecodeTool, ALongerOutputFileIsCutToLength)
     WriteBytes((dir_ / "out.pam").string(), std::string(5000, 'x'));
     const ToolRun r = run((dir_ / "one.bmp").string(), (dir_ / "out.pam").string());
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(slurp(dir_ / "out.pam"), "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x03\x02\x01");
+    EXPECT_EQ(slurp(dir_ / "out.pam"),
+              "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x03\x02\x01");
 }
 
 TEST_F(BmpDecodeTool, UnwritableOutputExitsWithTwo)

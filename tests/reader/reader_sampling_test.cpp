@@ -79,7 +79,9 @@ std::vector<PictureCase> pictures()
         if (bits <= 8)
             for (uint32_t i = 0; i < (1u << bits); ++i)
                 form.palette.push_back(random() & 0xFFFFFF);
-        std::vector<std::vector<uint32_t>> values(static_cast<size_t>(h), std::vector<uint32_t>(static_cast<size_t>(w)));
+        std::vector<std::vector<uint32_t>> values(h);
+        for (auto& row : values)
+            row.resize(w);
         for (auto& row : values)
             for (uint32_t& v : row)
                 v = bits == 32 ? random() : random() & ((1u << bits) - 1);
@@ -263,7 +265,8 @@ TEST_P(SampledLoads, WindowsHoldTheirPartAtItsPlace)
         // picture and a margin around it.
         TBitmap copy;
         copy.SetSize(width + 8, height + 8);
-        copy.Canvas().CopyRect(Rect(0, 0, width + 8, height + 8), fromFile.Canvas(), Rect(-4, -4, width + 4, height + 4));
+        copy.Canvas().CopyRect(Rect(0, 0, width + 8, height + 8), fromFile.Canvas(),
+                               Rect(-4, -4, width + 4, height + 4));
         int wrong = 0;
         for (int32_t y = -4; y < height + 4; ++y)
             for (int32_t x = -4; x < width + 4; ++x) {
