@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +54,18 @@ public:
         if (kOutputBytes - used_ < size_t(n) * 3 && !flush())
             return false;
         uint8_t* out = buffer_.get() + used_;
-        for (int32_t x = 0; x < present; ++x, out += 3) {
+        int32_t x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels as three words: each pixel's bytes reversed is B G R
+            // in the word's top three bytes, so shifted down, R G B in memory.
+            for (; x + 4 <= present; x += 4, out += 12) {
+                const uint32_t a = __builtin_bswap32(words[x]) >> 8, b = __builtin_bswap32(words[x + 1]) >> 8;
+                const uint32_t c = __builtin_bswap32(words[x + 2]) >> 8, d = __builtin_bswap32(words[x + 3]) >> 8;
+                const uint32_t packed[3] = {a | b << 24, b >> 8 | c << 16, c >> 16 | d << 8};
+                std::memcpy(out, packed, sizeof packed);
+            }
+        }
+        for (; x < present; ++x, out += 3) {
             const uint32_t w = words[x];
             out[0] = uint8_t(w >> 16);
             out[1] = uint8_t(w >> 8);
