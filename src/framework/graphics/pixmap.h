@@ -1,9 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 // Pixels as 0xTTRRGGBB words, rows from top to bottom without padding. The top
 // byte TT carries nothing: decoders write 0xFF, and a pixel nobody wrote stays
@@ -12,14 +10,16 @@
 // The layout matches QImage::Format_RGB32, which ignores the top byte, so the
 // window layer can show a pixmap without converting it. Whoever compares
 // colours reads them through opaque() (TBitmap::Pixel does).
-struct Pixmap {
-    struct Free {
-        void operator()(uint32_t* p) const { std::free(p); }
-    };
+// Gives a pixel store back the way it was made.
+struct StoreRelease {
+    size_t mapped_bytes = 0;  // an anonymous mapping of this size, or 0 for the heap
+    void operator()(uint32_t* p) const;
+};
 
+struct Pixmap {
     int32_t width = 0;
     int32_t height = 0;
-    std::unique_ptr<uint32_t[], Free> data;
+    std::unique_ptr<uint32_t[], StoreRelease> data;
 
     bool empty() const { return width <= 0 || height <= 0 || !data; }
     uint32_t* row(int32_t y) { return data.get() + size_t(y) * size_t(width); }
@@ -28,16 +28,7 @@ struct Pixmap {
     // Zeroed (black) storage for width x height pixels; both must be positive
     // and already checked against the size bound by the caller. Throws
     // std::bad_alloc.
-    static Pixmap allocate(int32_t width, int32_t height)
-    {
-        Pixmap p;
-        p.width = width;
-        p.height = height;
-        p.data.reset(static_cast<uint32_t*>(std::calloc(size_t(width) * size_t(height), sizeof(uint32_t))));
-        if (!p.data)
-            throw std::bad_alloc();
-        return p;
-    }
+    static Pixmap allocate(int32_t width, int32_t height);
 };
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
