@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+// Gives a pixel store back the way it was made.
+struct StoreRelease {
+    size_t mapped_bytes = 0;  // an anonymous mapping of this size, or 0 for the heap
+    void operator()(uint32_t* p) const;
+};
+
 // Pixels as 0xTTRRGGBB words, rows from top to bottom without padding. The top
 // byte TT carries nothing: decoders write 0xFF, and a pixel nobody wrote stays
 // 0x00000000, which is black too. A fresh store is zeroed memory, so the black
@@ -10,12 +16,6 @@
 // The layout matches QImage::Format_RGB32, which ignores the top byte, so the
 // window layer can show a pixmap without converting it. Whoever compares
 // colours reads them through opaque() (TBitmap::Pixel does).
-// Gives a pixel store back the way it was made.
-struct StoreRelease {
-    size_t mapped_bytes = 0;  // an anonymous mapping of this size, or 0 for the heap
-    void operator()(uint32_t* p) const;
-};
-
 struct Pixmap {
     int32_t width = 0;
     int32_t height = 0;
