@@ -84,7 +84,7 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
         for (int32_t x = 0; x < c.width; ++x) {
             const char want = c.rows[i][x];
             const uint32_t expected = want == '.' ? 0xFF000000u : bmptest::paletteColour(want - '0', kPalette);
-            ASSERT_EQ(row[x], expected) << "file row " << i << " column " << x;
+            ASSERT_EQ(opaque(row[x]), expected) << "file row " << i << " column " << x;
         }
     }
 }
