@@ -4,10 +4,42 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "picture_preview.h"
+
+namespace {
+
+// Widens the dialog until its detailed list shows whole names and sizes
+// beside the preview: the name column and a size column wide enough for the
+// longest size text, without scrolling sideways.
+void makeRoomy(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    const QFontMetrics metrics(list->font());
+    const int sizeColumn = std::max(header->sectionSize(1), metrics.horizontalAdvance(QStringLiteral("1,023.9 MiB")) +
+                                                                 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin));
+    header->resizeSection(1, sizeColumn);
+    dialog.resize(dialog.sizeHint());
+    dialog.layout()->activate();
+    const int wanted = header->sectionSize(0) + sizeColumn + list->verticalScrollBar()->sizeHint().width() +
+                       2 * list->frameWidth();
+    const int missing = wanted - list->width();
+    if (missing > 0)
+        dialog.resize(dialog.width() + missing, dialog.height());
+}
+
+}  // namespace
 
 QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
 {
@@ -45,13 +77,22 @@ bool TOpenPictureDialog::Execute()
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) {
         QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
         });
+        // What the user types once the dialog shows goes into the name field,
+        // even where the window system leaves the focus with the owner.
+        QTimer::singleShot(0, name, [&dialog, name] {
+            dialog.activateWindow();
+            name->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    }
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
+    makeRoomy(dialog);
 
     const int result = dialog.exec();
     // Back to the window that opened the dialog, whether or not the window
