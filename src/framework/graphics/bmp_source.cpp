@@ -35,11 +35,15 @@ bool FileSource::view(uint64_t offset, size_t n, Bytes& out)
         uint64_t begin = offset, stop = end;
         if (offset >= expect_begin_ && end <= expect_end_) {
             const uint64_t limit = std::min<uint64_t>(expect_end_, size_);
-            if (offset < start_ && length_ > 0)
-                begin = std::max<uint64_t>(expect_begin_, end > kFileBufferBytes ? end - kFileBufferBytes : 0);
-            else
-                stop = std::min<uint64_t>(limit, offset + kFileBufferBytes);
-            stop = std::max(stop, end);
+            if (offset < start_ && length_ > 0) {
+                // Going back (rows of a bottom-up file from the top): most of
+                // the window before the request, the rest of its row after it.
+                stop = std::max(end, std::min<uint64_t>(limit, end + kFileBufferBytes / 4));
+                begin = std::max<uint64_t>(expect_begin_, stop > kFileBufferBytes ? stop - kFileBufferBytes : 0);
+                begin = std::min(begin, offset);
+            } else {
+                stop = std::max(end, std::min<uint64_t>(limit, offset + kFileBufferBytes));
+            }
         }
         if (!fill(begin, stop))
             return false;
