@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +54,18 @@ public:
         if (kOutputBytes - used_ < size_t(n) * 3 && !flush())
             return false;
         uint8_t* out = buffer_.get() + used_;
-        for (int32_t x = 0; x < present; ++x, out += 3) {
+        int32_t x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels as three words: each pixel's bytes reversed is B G R
+            // in the word's top three bytes, so shifted down, R G B in memory.
+            for (; x + 4 <= present; x += 4, out += 12) {
+                const uint32_t a = __builtin_bswap32(words[x]) >> 8, b = __builtin_bswap32(words[x + 1]) >> 8;
+                const uint32_t c = __builtin_bswap32(words[x + 2]) >> 8, d = __builtin_bswap32(words[x + 3]) >> 8;
+                const uint32_t packed[3] = {a | b << 24, b >> 8 | c << 16, c >> 16 | d << 8};
+                std::memcpy(out, packed, sizeof packed);
+            }
+        }
+        for (; x < present; ++x, out += 3) {
             const uint32_t w = words[x];
             out[0] = uint8_t(w >> 16);
             out[1] = uint8_t(w >> 8);
@@ -61,6 +73,20 @@ public:
         }
         std::memset(out, 0, size_t(n - present) * 3);
         used_ += size_t(n) * 3;
+        return true;
+    }
+
+    // n black pixels.
+    bool black(uint64_t n)
+    {
+        while (n > 0) {
+            if (used_ + 3 > kOutputBytes && !flush())
+                return false;
+            const size_t part = size_t(std::min<uint64_t>(n, (kOutputBytes - used_) / 3));
+            std::memset(buffer_.get() + used_, 0, part * 3);
+            used_ += part * 3;
+            n -= part;
+        }
         return true;
     }
 
@@ -115,7 +141,14 @@ Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& ou
     const bmp::Axis columns = bmp::Axis::run(0, header.width);
     source.expect(header.pixel_offset, UINT64_MAX);
     std::unique_ptr<uint32_t[]> piece(new uint32_t[kPiecePixels]);
-    for (int32_t y = 0; y < header.height; ++y)
+    uint64_t black = 0;  // pixels of rows past the data, not yet written
+    for (int32_t y = 0; y < header.height; ++y) {
+        if (header.rowOffset(y) >= source.size()) {
+            black += uint64_t(header.width);
+            continue;
+        }
+        if (!out.black(std::exchange(black, 0)))
+            return Outcome::write_failed;
         for (int32_t x = 0; x < header.width; x += kPiecePixels) {
             const int32_t n = std::min(kPiecePixels, header.width - x);
             const int32_t present = rows->read(y, columns, x, n, piece.get());
@@ -124,17 +157,19 @@ Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& ou
             if (!out.pixels(piece.get(), present, n))
                 return Outcome::write_failed;
         }
-    return Outcome::done;
+    }
+    return out.black(black) ? Outcome::done : Outcome::write_failed;
 }
 
+// The store's rows follow each other without padding, as the output's do.
 Outcome writeStore(const Pixmap& pixels, PamWriter& out)
 {
-    for (int32_t y = 0; y < pixels.height; ++y)
-        for (int32_t x = 0; x < pixels.width; x += kPiecePixels) {
-            const int32_t n = std::min(kPiecePixels, pixels.width - x);
-            if (!out.pixels(pixels.row(y) + x, n, n))
-                return Outcome::write_failed;
-        }
+    const uint64_t count = uint64_t(pixels.width) * uint64_t(pixels.height);
+    for (uint64_t i = 0; i < count; i += kPiecePixels) {
+        const int32_t n = int32_t(std::min<uint64_t>(kPiecePixels, count - i));
+        if (!out.pixels(pixels.data.get() + i, n, n))
+            return Outcome::write_failed;
+    }
     return Outcome::done;
 }
 

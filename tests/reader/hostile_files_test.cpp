@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,36 +43,36 @@ std::string slurp(const fs::path& path)
 }
 
 // bmpdecode IN OUT, killed at the deadline; its exit code, output lines and
-// peak resident memory as the kernel accounts it.
+// peak resident memory as the kernel accounts it (wait4, in peak_memory).
 ToolRun bmpdecode(const std::string& in, const std::string& out, const fs::path& dir)
 {
-    const fs::path out_file = dir / "stdout", err_file = dir / "stderr";
+    const fs::path out_file = dir / "stdout", err_file = dir / "stderr", report = dir / "report";
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::setpgid(0, 0);
         const int o = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(o, 1);
         ::dup2(e, 2);
-        ::execl(BMPDECODE_PATH, BMPDECODE_PATH, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        ::execl(PEAK_MEMORY_PATH, PEAK_MEMORY_PATH, report.c_str(), BMPDECODE_PATH, in.c_str(), out.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ToolRun run;
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     int status = 0;
-    struct rusage usage {};
     pid_t done = 0;
-    while ((done = ::wait4(pid, &status, WNOHANG, &usage)) == 0 && std::chrono::steady_clock::now() < deadline)
+    while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (done == 0) {
-        ::kill(pid, SIGKILL);
-        ::wait4(pid, &status, 0, &usage);
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
         return run;
     }
-    run.finished = true;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream(report) >> run.exit_code >> run.peak_kib;
+    run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.out = slurp(out_file);
     run.err = slurp(err_file);
-    run.peak_kib = usage.ru_maxrss;
     return run;
 }
 

@@ -11,14 +11,15 @@
 // actually there, and the pixel count is bounded before anything is allocated.
 namespace bmp {
 
-// Largest image the reader accepts, in pixels (512 MiB of pixel store).
+// Largest image the reader accepts, in pixels (512 MiB of pixel store, of
+// which only the pages the file's pixels reach become resident).
 constexpr int64_t kMaxPixels = int64_t(1) << 27;
 
 enum class Status {
     ok,          // pixels hold the image
     empty,       // zero bytes: an empty bitmap, no error
     not_valid,   // not a Windows bitmap, or a form it cannot be
-    read_error,  // the file ends inside its headers or its colour table
+    read_error,  // the file ends inside its headers or its colour table, or cannot be read
     too_large,   // the header asks for more than kMaxPixels pixels
 };
 
@@ -47,8 +48,7 @@ Result decode(const uint8_t* data, size_t size);
 // decode. Throws std::invalid_argument for a sampling that breaks its rules.
 Result decode(const uint8_t* data, size_t size, const SamplingFor& sampling);
 
-// The same with a smaller bound on the pixel count (for tools and fuzzing
-// that must stay within a tighter memory budget).
+// The whole picture with another bound on the pixel count.
 Result decode(const uint8_t* data, size_t size, int64_t max_pixels);
 
 // The loader's message for a failed status.

@@ -169,13 +169,11 @@ class FormRowReader final : public RowReader {
 public:
     FormRowReader(const Header& header, Source& source, Form form)
         : header_(header), source_(source), form_(std::move(form)),
-          stride_((uint64_t(header.width) * header.bits + 31) / 32 * 4),
           piece_pixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8) {}
 
     int32_t read(int32_t row, const Axis& columns, int32_t from, int32_t count, uint32_t* out) override
     {
-        const int32_t file_row = header_.top_down ? row : header_.height - 1 - row;
-        const uint64_t start = header_.pixel_offset + uint64_t(file_row) * stride_;
+        const uint64_t start = header_.rowOffset(row);
         const unsigned bits = header_.bits;
         int32_t done = 0;
         while (done < count && start < source_.size()) {
@@ -219,7 +217,6 @@ private:
     const Header& header_;
     Source& source_;
     const Form form_;
-    const uint64_t stride_;
     const int64_t piece_pixels_;  // a piece's bytes fit one view
 };
 
@@ -267,22 +264,18 @@ std::unique_ptr<RowReader> makeRowReader(const Header& header, Source& source)
 bool decodeUncompressed(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out)
 {
     const std::unique_ptr<RowReader> rowReader = makeRowReader(header, source);
-    const uint64_t stride = (uint64_t(header.width) * header.bits + 31) / 32 * 4;
-    auto fileRow = [&](int32_t row) { return uint64_t(header.top_down ? row : header.height - 1 - row); };
-
     // Where the kept rows are dense in the file, let it read ahead across them.
-    const uint64_t first = std::min(fileRow(rows.at(0)), fileRow(rows.last()));
-    const uint64_t last = std::max(fileRow(rows.at(0)), fileRow(rows.last()));
-    const uint64_t span = (last - first + 1) * stride;
+    const uint64_t first = std::min(header.rowOffset(rows.at(0)), header.rowOffset(rows.last()));
+    const uint64_t end = std::max(header.rowOffset(rows.at(0)), header.rowOffset(rows.last())) + header.stride();
     const uint64_t kept = uint64_t(rows.size()) * (uint64_t(columns.last() - columns.at(0) + 1) * header.bits / 8 + 1);
-    if (kept * 2 >= span)
-        source.expect(header.pixel_offset + first * stride, header.pixel_offset + (last + 1) * stride);
+    if (kept * 2 >= end - first)
+        source.expect(first, end);
 
     // Destination rows in the order of their place in the file, up to the
     // first that starts past the data: from there on all stay black.
     for (int32_t i = 0; i < rows.size(); ++i) {
         const int32_t y = header.top_down ? i : rows.size() - 1 - i;
-        if (header.pixel_offset + fileRow(rows.at(y)) * stride >= source.size())
+        if (header.rowOffset(rows.at(y)) >= source.size())
             break;
         if (rowReader->read(rows.at(y), columns, 0, columns.size(), out.row(y)) < 0)
             return false;
