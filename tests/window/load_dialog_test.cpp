@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -71,8 +72,10 @@ protected:
 
 }  // namespace
 
-// The user types a path as soon as the dialog is active, while it still lists
-// the folder of the large file it offers again and previews that file.
+// The user types a path as soon as the dialog has the keyboard, while it
+// still lists the folder of the large file it offers again and previews that
+// file; the keys go where the window system sends them, to the focus window.
+// (Keys typed before the dialog shows are the real-window case's part.)
 TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
 {
     WriteBmp24(path("large.bmp"), 4000, 3000, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 5); });
@@ -80,18 +83,29 @@ TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
         WriteBytes(path("other" + std::to_string(n) + ".bmp"), "");
     writePicture("mine.bmp", 77);
     form->OpenPictureDialog1.FileName = path("large.bmp");
-    QString typed, shownAfterListing;
-    runLoad([&](QFileDialog* dialog) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == nameField(dialog); }, 2000));
-        ASSERT_EQ(QApplication::focusWidget(), nameField(dialog))
-            << QApplication::focusWidget()->metaObject()->className() << " "
-            << QApplication::focusWidget()->objectName().toStdString();
-        typed = QString::fromStdString(path("mine.bmp"));
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+    const QString typed = QString::fromStdString(path("mine.bmp"));
+    QString shownAfterListing;
+    QStringList boxes;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                boxes << box->text();
+            modal->close();
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }, 2000));
+        for (QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
         waitUntilListed(dialog);
         shownAfterListing = nameField(dialog)->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
     });
+    click(form->BitBtn2->geometry().center());
+    EXPECT_EQ(boxes, QStringList());
     EXPECT_EQ(shownAfterListing, typed);
     EXPECT_EQ(form->picpath, path("mine.bmp"));
     EXPECT_EQ(form->OpenPictureDialog1.FileName, path("mine.bmp"));

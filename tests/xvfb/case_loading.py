@@ -2,7 +2,8 @@
 error box and the program goes on; a pipe in place of a standard picture at
 start-up gives one error box and leaves the thumbnails from it on empty;
 "LOAD" of a 10000 x 10000 picture starts a game on its top-left corner and
-adds little memory."""
+adds little memory; a path typed the moment after "LOAD", with that picture
+offered again, is the one loaded."""
 
 import os
 import shutil
@@ -10,6 +11,7 @@ import struct
 import time
 
 from case_chooser import show_chooser
+from classic_picture import squares
 from main_window import HEIGHT, WIDTH, MainWindow, cell_origin
 from xsession import Failure, Findings, check, wait_until
 
@@ -160,6 +162,18 @@ def huge_picture(session, bin_dir, found):
     wrong = sum(1 for y in range(0, 74, 3) for x in range(0, 75, 3)
                 if cell.pixel(x, y) != corner_colour(75 + x, 75 + 1 + y))
     found.expect(wrong == 0, f"cell 1 shows square 6 of the picture's top-left corner ({wrong} pixels differ)")
+
+    # The dialog now offers the huge picture again; the user types another
+    # path at once, before the dialog has even shown, and presses Enter.
+    classic = os.path.join(bin_dir, "classik.bmp")
+    window.click_button("LOAD")
+    session.run("xdotool", "type", "--delay", "5", classic)
+    session.key("Return")
+    played = window.board_after_change(board, "the typed picture to start a game")
+    known = squares(classic)
+    shown = sorted(s for n in range(1, 16) for s in range(1, 16) if played[n] == known[s])
+    found.expect(shown == list(range(1, 16)) and played[16] == known[16],
+                 "the game is on the typed picture, not on the one offered again")
     window.click_button("EXIT")
     window.wait_exit()
 

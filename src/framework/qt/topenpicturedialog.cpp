@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -83,17 +82,19 @@ bool TOpenPictureDialog::Execute()
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
         });
-        // What the user types once the dialog shows goes into the name field,
-        // even where the window system leaves the focus with the owner.
-        QTimer::singleShot(0, name, [&dialog, name] {
-            dialog.activateWindow();
-            name->setFocus(Qt::ActiveWindowFocusReason);
-        });
     }
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
     makeRoomy(dialog);
 
+    // The dialog takes the keyboard as it shows: keys typed before the window
+    // system moved the focus would reach the owner, which the dialog blocks,
+    // and be lost.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    if (name)
+        name->setFocus(Qt::ActiveWindowFocusReason);
     const int result = dialog.exec();
     // Back to the window that opened the dialog, whether or not the window
     // system gives it the focus by itself.
