@@ -53,8 +53,8 @@ Writer form(uint32_t header, int32_t width, int32_t height, uint16_t bits, bool 
             for (uint32_t i = 0; i < (1u << bits); ++i)
                 f.palette.push_back((i * 0x9E3779B1u) & 0xFFFFFFu);
         const uint32_t mask = bits <= 8 ? (1u << bits) - 1 : 0xFFFFFFu;
-        f.pixels = bmptest::packRows(
-            values(width, height, [&](int32_t x, int32_t y) { return CoordinateColour(x, y, 2) & mask; }), bits, topDown);
+        const auto colour = [mask](int32_t x, int32_t y) { return CoordinateColour(x, y, 2) & mask; };
+        f.pixels = bmptest::packRows(values(width, height, colour), bits, topDown);
         std::vector<uint8_t> bytes = bmptest::build(f);
         if (keepBytes)
             bytes.resize(keepBytes);
@@ -207,8 +207,14 @@ TEST_F(SamePixels, BoardSquaresAreThoseOfTheWholePicture)
         const std::unique_ptr<TBitmap> whole = wholePicture(file);
         const std::unique_ptr<TBitmap> classic = wholePicture(folder + "classik.bmp");
         ASSERT_NE(whole, nullptr);
+        // Held: the playing picture's top-left 300 x 300 (or less of a
+        // smaller one) and the classic picture's gap square.
         EXPECT_LE(main->picbmp->Width(), 300);
         EXPECT_LE(main->picbmp->Height(), 300);
+        EXPECT_EQ(main->picbmp->Origin(), (TPoint{0, 0}));
+        EXPECT_EQ(main->classikbmp->Width(), 75);
+        EXPECT_EQ(main->classikbmp->Height(), 75);
+        EXPECT_EQ(main->classikbmp->Origin(), (TPoint{225, 225}));
         int wrong = 0;
         for (int n = 1; n <= 16; ++n) {
             TBitmap before;

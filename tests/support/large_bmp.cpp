@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bmp_builder.h"
+#include "bmp_file.h"
 
 void WriteSparseBmp24(const std::string& path, int32_t width, int32_t height, int32_t rows,
                       const std::function<uint32_t(int32_t, int32_t)>& colour)
@@ -51,6 +52,5 @@ void WriteRle8Bmp(const std::string& path, int32_t width, int32_t height,
     }
     form.pixels.push_back(0);
     form.pixels.push_back(1);  // end of bitmap
-    const std::vector<uint8_t> bytes = bmptest::build(form);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    WriteBytes(path, bmptest::build(form));
 }

@@ -158,7 +158,8 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
         QElapsedTimer sinceTick;
         sinceTick.start();
         QTimer heartbeat;
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+        QObject::connect(&heartbeat, &QTimer::timeout,
+                         [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
         heartbeat.start(10);
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview->showsPicture(); }, 10000));
         EXPECT_EQ(preview->sizeText(), QString::fromUtf8("10000 × 10000 pixels"));

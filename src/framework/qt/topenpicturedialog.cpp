@@ -26,8 +26,9 @@ void makeRoomy(QFileDialog& dialog)
         return;
     QHeaderView* header = list->header();
     const QFontMetrics metrics(list->font());
-    const int sizeColumn = std::max(header->sectionSize(1), metrics.horizontalAdvance(QStringLiteral("1,023.9 MiB")) +
-                                                                 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin));
+    const int longestSize = metrics.horizontalAdvance(QStringLiteral("1,023.9 MiB")) +
+                            4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int sizeColumn = std::max(header->sectionSize(1), longestSize);
     header->resizeSection(1, sizeColumn);
     dialog.resize(dialog.sizeHint());
     dialog.layout()->activate();
