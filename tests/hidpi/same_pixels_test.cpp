@@ -95,6 +95,7 @@ std::vector<Picture> pictures()
     all.push_back({"24-bit 50 x 40", plain(50, 40)});
     all.push_back({"24-bit 1 x 1", plain(1, 1)});
     all.push_back({"24-bit 641 x 479", plain(641, 479)});
+    all.push_back({"24-bit 731 x 251", plain(731, 251)});
     all.push_back({"24-bit 2000 x 1500", plain(2000, 1500)});
     all.push_back({"24-bit 4000 x 3 (wide)", plain(4000, 3)});
     all.push_back({"8-bit 333 x 301", form(40, 333, 301, 8, false)});
