@@ -136,6 +136,11 @@ std::vector<HostileCase> hostileCases()
     core.header_bytes = 12;
     bmptest::BmpForm rle4 = bomb(4, 16384, 8192, 2);
     rle4.pixels = {0, 0, 0, 0};  // end of line, end of line: two black rows, then the data ends
+    // One pixel every 32 rows (every 2 MiB of store): 1.5 KiB that must not
+    // make the store resident in huge pages.
+    bmptest::BmpForm scattered = bomb(8, 16384, 8192, 1);
+    for (int32_t y = 0; y < 8192; y += 32)
+        scattered.pixels.insert(scattered.pixels.end(), {1, 1, 0, 2, 0, 32});
     return {
         {"PipeWithNoWriter",
          [](const fs::path& path, std::function<void()>&) {
@@ -175,6 +180,7 @@ std::vector<HostileCase> hostileCases()
         {"BombPaletted8Bit", file(bmptest::build(bomb(8, 16384, 8192))), 0, "", ""},
         {"BombRle8", file(bmptest::build(bomb(8, 16384, 8192, 1))), 0, "", ""},
         {"BombRle4", file(bmptest::build(rle4)), 0, "", ""},
+        {"BombRle8ScatteredPixels", file(bmptest::build(scattered)), 0, "", ""},
         {"Bomb1Bit", file(bmptest::build(bomb(1, 16384, 8192))), 0, "", ""},
         {"BombOs2", file(bmptest::build(core)), 0, "", ""},
         {"BombTopDown", file(bmptest::build(bomb(24, 16384, -8192))), 0, "", ""},

@@ -382,6 +382,21 @@ private:
     bmp::MemorySource memory_;
 };
 
+// A file whose pixel data cannot be read (an I/O error after the headers).
+class FailingSource final : public bmp::Source {
+public:
+    explicit FailingSource(const std::vector<uint8_t>& file) : memory_(file.data(), file.size()) {}
+    uint64_t size() const override { return memory_.size(); }
+    bool view(uint64_t offset, size_t n, bmp::Bytes& out) override
+    {
+        return offset == 0 && memory_.view(offset, n, out);
+    }
+    void expect(uint64_t, uint64_t) override {}
+
+private:
+    bmp::MemorySource memory_;
+};
+
 BmpForm bigPicture(uint16_t bits, int32_t height, uint32_t compression = 0)
 {
     BmpForm form;
@@ -445,6 +460,17 @@ TEST(SampledLoadReads, OnlyWhatTheyKeep)
     ASSERT_EQ(bmp::decode(stream, bmp::kMaxPixels, windowOf(0, 0, 300, 3)).status, bmp::Status::ok);
     EXPECT_LE(stream.end, bmp::kHeadBytes + 4 * 1004 + bmp::kMaxViewBytes);
     EXPECT_LT(stream.end, top_down_rle.size() / 4);
+}
+
+TEST(SampledLoadReads, AFailedReadIsAStreamReadError)
+{
+    for (const std::vector<uint8_t>& file :
+         {bmptest::build(bigPicture(24, 20)), bmptest::build(bigPicture(8, -20, 1))}) {
+        FailingSource source(file);
+        const bmp::Result result = bmp::decode(source, bmp::kMaxPixels, bmp::wholePicture);
+        EXPECT_EQ(result.status, bmp::Status::read_error);
+        EXPECT_TRUE(result.pixels.empty());
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Result decode(Source& source, int64_t max_pixels, const AxesFor& axes)
     if (columns.size() == 0 || rows.size() == 0)
         return result;
     try {
-        result.pixels = allocateImage(columns.size(), rows.size());
+        result.pixels = allocateImage(columns.size(), rows.size(), source.size());
     } catch (const std::bad_alloc&) {
         result.status = Status::too_large;
         return result;

@@ -9,6 +9,13 @@ namespace {
 
 constexpr uintptr_t kHugePage = uintptr_t(1) << 21;
 
+// A huge page becomes resident whole for a single pixel written into it, so a
+// small file that writes a pixel here and there (run-length deltas) could
+// make a huge store resident. Only a file of at least this share of the
+// store's size gets huge pages; a real picture, even run-length compressed,
+// is well above it.
+constexpr uint64_t kMostStoreBytesPerFileByte = 64;
+
 void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -21,11 +28,11 @@ void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes
 
 }  // namespace
 
-Pixmap allocateImage(int32_t width, int32_t height)
+Pixmap allocateImage(int32_t width, int32_t height, uint64_t file_bytes)
 {
     Pixmap pixels = Pixmap::allocate(width, height);
     const size_t bytes = size_t(width) * size_t(height) * sizeof(uint32_t);
-    if (bytes >= 4 * kHugePage)
+    if (bytes >= 4 * kHugePage && file_bytes >= bytes / kMostStoreBytesPerFileByte)
         adviseHugePages(pixels.data.get(), bytes);
     return pixels;
 }
