@@ -78,12 +78,11 @@ bool TOpenPictureDialog::Execute()
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name) {
+    if (name)
         QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
         });
-    }
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
     makeRoomy(dialog);
