@@ -9,6 +9,7 @@
 #include "bmp_file.h"
 #include "exception.h"
 #include "modal_answerer.h"
+#include "stretch.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 
@@ -114,15 +115,20 @@ TEST_F(ChooserTest, WindowAndControlsAreWhereTheyBelong)
     }
 }
 
-TEST_F(ChooserTest, ThumbnailsHoldTheWholePictures)
+// Each thumbnail holds its picture decoded straight to the size it is drawn
+// at, the whole picture stretched into it.
+TEST_F(ChooserTest, ThumbnailsHoldTheWholePicturesAtTheirDrawnSize)
 {
     writeStandard(4, 640, 480, 4);
     ASSERT_EQ(createChooser(), "");
     for (int n = 1; n <= 9; ++n) {
         const TBitmap* bitmap = thumbnail(n)->Picture().Graphic();
         ASSERT_NE(bitmap, nullptr) << n;
-        EXPECT_EQ(bitmap->Width(), n == 4 ? 640 : 300);
-        EXPECT_EQ(bitmap->Pixel(299, 17), 0xFF000000u | pictureColour(299, 17, n)) << n;
+        ASSERT_EQ(bitmap->Width(), 120) << n;
+        ASSERT_EQ(bitmap->Height(), 120) << n;
+        const int32_t width = n == 4 ? 640 : 300, height = n == 4 ? 480 : 300;
+        const std::vector<int32_t> columns = stretch::sources(width, 120), rows = stretch::sources(height, 120);
+        EXPECT_EQ(bitmap->Pixel(117, 17), 0xFF000000u | pictureColour(columns[117], rows[17], n)) << n;
     }
     // The thumbnail shows the whole picture scaled into 120 x 120: its last
     // pixel comes from the picture's bottom-right corner.
@@ -151,7 +157,7 @@ TEST_F(ChooserTest, LoadingStopsAtTheFirstFailure)
             EXPECT_TRUE(bitmap->Empty());
         } else if (n < 5) {
             ASSERT_NE(bitmap, nullptr) << n;
-            EXPECT_EQ(bitmap->Width(), 300) << n;
+            EXPECT_EQ(bitmap->Width(), 120) << n;
         } else {
             EXPECT_EQ(bitmap, nullptr) << n;
         }
@@ -209,7 +215,8 @@ TEST_F(ChooserTest, ReplacedFileKeepsOldThumbnailButPlaysTheNewPicture)
 {
     ASSERT_EQ(createChooser(), "");
     writeStandard(3, 300, 300, 7);
-    EXPECT_EQ(thumbnail(3)->Picture().Graphic()->Pixel(10, 10), 0xFF000000u | pictureColour(10, 10, 3));
+    const int32_t source = stretch::sources(300, 120)[10];
+    EXPECT_EQ(thumbnail(3)->Picture().Graphic()->Pixel(10, 10), 0xFF000000u | pictureColour(source, source, 3));
     chooser->Image3Click(nullptr);
     EXPECT_TRUE(firstCellShowsPicture(7));
 }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -121,9 +123,11 @@ TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
 TEST_F(WindowTest, LoadReportsAMissingOrInvalidFileInTheErrorBox)
 {
     WriteBytes(path("notes.bmp"), "BX not a bitmap at all");
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {"absent.bmp", "Cannot open file " + path("absent.bmp") + "."},
         {"notes.bmp", "Bitmap image is not valid."},
+        {"pipe.bmp", "Cannot open file " + path("pipe.bmp") + "."},  // a pipe with no writer never blocks
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);

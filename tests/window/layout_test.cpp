@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "resource_bitmap.h"
 #include "tbevel.h"
 #include "tbitbtn.h"
 #include "window_fixture.h"
@@ -118,19 +119,24 @@ TEST_F(WindowTest, ExitGlyphHasNormalAndDisabledImagesWithOliveTransparent)
     EXPECT_GT(differing, 0);
 }
 
+// The background keeps only the part of its 1024 x 768 picture that the
+// window shows, and shows it as the whole picture centred would.
 TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
 {
-    const TBitmap* background = form->Image1->Picture().Graphic();
-    ASSERT_NE(background, nullptr);
-    ASSERT_EQ(background->Width(), 1024);
-    ASSERT_EQ(background->Height(), 768);
+    const TBitmap* held = form->Image1->Picture().Graphic();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Width(), 732);
+    EXPECT_EQ(held->Height(), 433);
+    EXPECT_EQ(held->Origin(), (TPoint{146, 167}));
+    const Pixmap whole = LoadResourceBitmap(form->Image1->PictureResource());
+    ASSERT_EQ(whole.width, 1024);
+    ASSERT_EQ(whole.height, 768);
     const QImage shown = form->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(732, 433));
     // Points off the board, the buttons and the frame lines, and inside the empty cells.
     const QPoint points[] = {{0, 0}, {731, 432}, {366, 20}, {10, 216}, {257, 117}, {482, 342}, {370, 200}};
     for (QPoint p : points)
-        EXPECT_EQ(shown.pixel(p) | 0xFF000000u, background->Pixel(p.x() + 146, p.y() + 167))
-            << p.x() << "," << p.y();
+        EXPECT_EQ(shown.pixel(p) | 0xFF000000u, opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
 }
 
 TEST_F(WindowTest, FrameLinesAreDarkBesideLight)

@@ -8,6 +8,7 @@ import traceback
 
 import case_chooser
 import case_game
+import case_loading
 import case_outline
 from xsession import Failure, Session
 
@@ -15,6 +16,7 @@ CASES = {
     "game": case_game.run,
     "outline": case_outline.run,
     "chooser": case_chooser.run,
+    "loading": case_loading.run,
 }
 
 

@@ -27,7 +27,10 @@ void TPicture::LoadFromFile(const std::string& path)
     if (ext != "bmp")
         throw Exception("Unknown picture file extension (." + ext + ")");
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromFile(path);
+    if (Sampling)
+        bitmap->LoadSampled(path, Sampling);
+    else
+        bitmap->LoadFromFile(path);
     adopt(std::move(bitmap));
 }
 
