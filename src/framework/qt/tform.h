@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "tobject.h"
 
@@ -40,7 +41,7 @@ public:
     // Makes the form visible, brings it to the front and gives it the focus.
     // A form placed poScreenCenter is centred on the screen at its first
     // showing only: each coordinate (screen size - form size) div 2, raised
-    // to 0 when negative.
+    // to 0 when negative. Afterwards it comes back where it was last seen.
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.
@@ -58,8 +59,8 @@ public:
     void setBorderStyle(TFormBorderStyle style);
     TPosition Position() const { return position_; }
     void setPosition(TPosition position) { position_ = position; }
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
     QColor Color() const;
     void setColor(const QColor& color);
     bool VisibleAtStart() const { return visibleAtStart_; }
@@ -85,6 +86,11 @@ public:
     void DoCreate();
     void DoActivate();
 
+    // The application's main form; closing it calls closed. The application
+    // sets it when it adopts its first form.
+    static void SetMainForm(TForm* form, std::function<void()> closed);
+    static TForm* MainForm();
+
 signals:
     void OnCreate(TObject* Sender);
     void OnActivate(TObject* Sender);
@@ -96,6 +102,8 @@ protected:
 
 private:
     void placeForFirstShowing();
+    void belongToMainForm();
+    void updateWindowName();
     void centre();
     void fitToOuterSize();
     void updateFont();
@@ -109,4 +117,5 @@ private:
     QMargins fittedFrame_;
     QString fontName_;
     int fontHeight_ = 0;
+    QString caption_;
 };

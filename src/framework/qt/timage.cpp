@@ -62,8 +62,10 @@ void TImage::paintEvent(QPaintEvent*)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    // The press grabs the mouse for this control until the release.
-    pressed_ = event->button() == Qt::LeftButton;
+    // The press grabs the mouse for this control until the release. Other
+    // buttons pressed meanwhile neither start nor cancel a click.
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
     event->accept();
 }
 
@@ -80,7 +82,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no click.
-    pressed_ = false;
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
     event->accept();
 }
 
