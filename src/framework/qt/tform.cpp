@@ -76,7 +76,8 @@ void TForm::Hide()
 void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        // Placed before its window exists, a form is placed by its frame.
+        // Placed before its window exists, a form is placed by its frame, as
+        // centring on the first showing needs.
         if (!shownBefore_)
             placeForFirstShowing();
         belongToMainForm();
