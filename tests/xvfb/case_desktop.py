@@ -91,7 +91,7 @@ def run(session, bin_dir):
 
     board = window.start_classic_game()
     left_click_with_right_in_between(session, window, 12)
-    moved = window.board_after_quiet()
+    moved = window.board_after_change(board, "the left click with a right press and release in between to repaint")
     found.expect(moved[12] == gap and moved[16] == board[12],
                  "a left click on cell 12 with a right press and release in between moved its tile")
     board = moved

@@ -19,6 +19,11 @@ using HWND = QWidget*;
 // stays hidden until it is shown; with VisibleAtStart set the application
 // shows it as soon as it has been created. Closing the main form ends the
 // application's Run; closing any other form only hides it.
+//
+// The main form stands for the program on the desktop: its window-system
+// name (what taskbars, window lists and Alt+Tab show) is the application's
+// title, whatever its Caption, and every other form is a window of it
+// (transient for it, so it has no taskbar entry of its own).
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
