@@ -8,12 +8,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLocale>
 #include <ostream>
 
 #include "dialogs.h"
 #include "modal_watcher.h"
 #include "tapplication.h"
+#include "tbutton.h"
+#include "tform.h"
 #include "topenpicturedialog.h"
 
 // Shown as text when a check fails.
@@ -36,6 +39,7 @@ const QtTexts kTexts[] = {
     {QLocale::English, "Cancel", "Look in:", "OK"},
     {QLocale::German, "Abbrechen", "Suchen in:", "OK"},
     {QLocale::Spanish, "Cancelar", "Ver en:", "Aceptar"},
+    {QLocale::Hebrew, "ביטול", "חפש בתוך:", "אישור"},
 };
 
 class LocaleTest : public ::testing::Test {
@@ -90,4 +94,16 @@ TEST_F(LocaleTest, MessageBoxesSpeakTheUsersLanguageAroundTheProgramsText)
     EXPECT_EQ(ok, expected->ok);
     EXPECT_EQ(watcher.seen[0].text, "Picture puzzle  ZORVAN\nVersion 1.0");
     EXPECT_EQ(watcher.seen[0].caption, QString::fromStdString(Application->Title()));
+}
+
+TEST_F(LocaleTest, TheFormsKeepTheirDesignedDirectionWhereQtsDialogsFollowTheLanguage)
+{
+    const Qt::LayoutDirection language = QLocale::system().textDirection();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), language);
+    TForm form;
+    auto* button = new TButton(&form);
+    EXPECT_EQ(form.layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(button->layoutDirection(), Qt::LeftToRight);
+    QMessageBox box;
+    EXPECT_EQ(box.layoutDirection(), language);
 }

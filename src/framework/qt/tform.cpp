@@ -31,6 +31,9 @@ MainFormRecord& mainForm()
 
 TForm::TForm(QWidget* parent) : QWidget(parent)
 {
+    // A form is laid out as designed, left to right, even where the user's
+    // language runs right to left, as Qt's own dialogs then do.
+    setLayoutDirection(Qt::LeftToRight);
     activation::Follow(this, [this] { DoActivate(); });
 }
 
