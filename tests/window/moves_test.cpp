@@ -120,6 +120,29 @@ TEST_F(RoutingTest, OtherButtonsMoveNothing)
     }
 }
 
+TEST_F(RoutingTest, OtherButtonsPressedDuringALeftClickDoNotCancelIt)
+{
+    QWindow* window = form->windowHandle();
+    for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(other == Qt::RightButton ? "right" : "middle");
+        newGame();
+        QTest::mousePress(window, Qt::LeftButton, {}, cellCentre(12));
+        QTest::mousePress(window, other, {}, cellCentre(12));
+        QTest::mouseRelease(window, other, {}, cellCentre(12));
+        EXPECT_EQ(gap(), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, cellCentre(12));
+        EXPECT_EQ(gap(), 12);
+
+        // "CLASSIK", a button: its game puts the gap back at 16.
+        const QPoint classik = form->BitBtn4->geometry().center();
+        QTest::mousePress(window, Qt::LeftButton, {}, classik);
+        QTest::mousePress(window, other, {}, classik);
+        QTest::mouseRelease(window, other, {}, classik);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, classik);
+        EXPECT_EQ(gap(), 16);
+    }
+}
+
 TEST_F(RoutingTest, AMoveAfterAFirstGameWithoutPicturesDoesNoHarm)
 {
     // A fresh run whose first game failed on the classic picture.

@@ -7,9 +7,11 @@ import sys
 import traceback
 
 import case_chooser
+import case_desktop
 import case_game
 import case_loading
 import case_outline
+import case_placement
 from xsession import Failure, Session
 
 CASES = {
@@ -17,6 +19,8 @@ CASES = {
     "outline": case_outline.run,
     "chooser": case_chooser.run,
     "loading": case_loading.run,
+    "desktop": case_desktop.run,
+    "placement": case_placement.run,
 }
 
 

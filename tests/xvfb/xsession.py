@@ -165,8 +165,8 @@ class Session:
         check(result.returncode == 0, f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout
 
-    def start(self, args, cwd=None, **popen):
-        process = subprocess.Popen(args, env=self.env, cwd=cwd or self.workdir, **popen)
+    def start(self, args, cwd=None, env=None, **popen):
+        process = subprocess.Popen(args, env=env or self.env, cwd=cwd or self.workdir, **popen)
         self.processes.append(process)
         return process
 
@@ -202,6 +202,19 @@ class Session:
 
     def window_name(self, window):
         return self.run("xdotool", "getwindowname", str(window)).rstrip("\n")
+
+    def property(self, window, name):
+        """The value of a window property as xprop prints it, None when unset."""
+        line = self.run("xprop", "-id", str(window), "-notype", name).strip()
+        if not line.startswith(name) or line.endswith("not found."):
+            return None
+        return line[len(name):].lstrip(" =:")
+
+    def viewable(self, window):
+        """Whether the window is mapped and shown; a destroyed window is not."""
+        result = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                                timeout=20)
+        return "IsViewable" in result.stdout
 
     def click(self, x, y):
         """A press and release of the left button at a screen position."""

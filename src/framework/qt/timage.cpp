@@ -116,8 +116,10 @@ QPoint TImage::centredAt(QSize picture) const
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    // The press grabs the mouse for this control until the release.
-    pressed_ = event->button() == Qt::LeftButton;
+    // The press grabs the mouse for this control until the release. Other
+    // buttons pressed meanwhile neither start nor cancel a click.
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
     event->accept();
 }
 
@@ -134,7 +136,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no click.
-    pressed_ = false;
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
     event->accept();
 }
 

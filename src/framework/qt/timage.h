@@ -37,7 +37,8 @@ public:
     void setPictureResource(const QString& resource);
 
 signals:
-    // A press and a release of the left button over this control.
+    // A press and a release of the left button over this control, whatever
+    // other buttons do in between.
     void OnClick(TObject* Sender);
 
 protected:
