@@ -27,16 +27,16 @@ std::string slurp(const fs::path& path)
 
 void spit(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 class BmpDecodeTool : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("bmpdecode-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("bmpdecode-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -93,7 +93,8 @@ TEST_F(BmpDecodeTool, LoaderErrorsAreTheOnlyLineOnStderr)
         std::vector<uint8_t> bytes;
         std::string line;
     } cases[] = {
-        {"text.bmp", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!'},
+        {"text.bmp",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!'},
          "Bitmap image is not valid\n"},
         {"short.bmp", {'B', 'M', 0, 0}, "Stream read error\n"},
         {"huge.bmp",

@@ -16,7 +16,8 @@ void WriteBmp24(const std::string& path, int32_t width, int32_t height,
     form.height = height;
     form.pixels = bmptest::packRows(rows, 24, false);
     const std::vector<uint8_t> bytes = bmptest::build(form);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt)

@@ -13,7 +13,9 @@ namespace {
 class RowWriter {
 public:
     RowWriter(const Header& header, Pixmap& out)
-        : out_(out), width_(header.width), height_(header.height), top_down_(header.top_down) {}
+        : out_(out), width_(header.width), height_(header.height), top_down_(header.top_down)
+    {
+    }
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
