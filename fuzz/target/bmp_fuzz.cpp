@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     int32_t left = 0, top = 0;
     bmp::MemorySource source(data, size);
-    const bmp::Result window = bmp::decode(source, bmp::kMaxPixels, [&](int32_t width, int32_t height,
-                                                                        bmp::Axis& columns, bmp::Axis& rows) {
-        left = int32_t(seed % uint32_t(width));
-        top = int32_t((seed >> 7) % uint32_t(height));
-        columns = bmp::Axis::run(left, std::min(width - left, 1 + int32_t(seed >> 20) % 40));
-        rows = bmp::Axis::run(top, std::min(height - top, 1 + int32_t(seed >> 14) % 40));
-    });
+    const bmp::Result window =
+        bmp::decode(source, bmp::kMaxPixels, [&](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
+            left = int32_t(seed % uint32_t(width));
+            top = int32_t((seed >> 7) % uint32_t(height));
+            columns = bmp::Axis::run(left, std::min(width - left, 1 + int32_t(seed >> 20) % 40));
+            rows = bmp::Axis::run(top, std::min(height - top, 1 + int32_t(seed >> 14) % 40));
+        });
 
     check(sampled.status == whole.status && window.status == whole.status);
     if (whole.status != bmp::Status::ok) {

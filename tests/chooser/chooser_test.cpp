@@ -20,7 +20,7 @@ uint32_t pictureColour(int32_t x, int32_t y, int n)
     return CoordinateColour(x, y, 0) ^ (uint32_t(n) * 0x1F0D07u);
 }
 
-const QPoint kThumbnailPlaces[9] = {{10, 10},  {140, 10},  {270, 10},  {10, 140}, {140, 140},
+const QPoint kThumbnailPlaces[9] = {{10, 10},   {140, 10}, {270, 10},  {10, 140}, {140, 140},
                                     {270, 140}, {10, 270}, {140, 270}, {270, 270}};
 
 class ChooserTest : public ::testing::Test {
@@ -73,10 +73,7 @@ protected:
 
     // A click with the mouse at a client point of the chooser, delivered to
     // whatever control lies there.
-    void clickChooser(QPoint at)
-    {
-        QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {}, at);
-    }
+    void clickChooser(QPoint at) { QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {}, at); }
 
     // The first cell shows square 6 of the picture in layout 1.
     bool firstCellShowsPicture(int colours) const
@@ -105,8 +102,8 @@ TEST_F(ChooserTest, WindowAndControlsAreWhereTheyBelong)
         EXPECT_EQ(thumbnail(n)->geometry(), QRect(kThumbnailPlaces[n - 1], QSize(120, 120))) << n;
         EXPECT_TRUE(thumbnail(n)->Stretch());
     }
-    const QPoint bevels[18] = {{10, 10},  {270, 10},  {140, 10},  {10, 260},  {140, 130}, {270, 260},
-                               {10, 268}, {140, 268}, {270, 138}, {10, 130},  {10, 138},  {140, 138},
+    const QPoint bevels[18] = {{10, 10},   {270, 10},  {140, 10},  {10, 260}, {140, 130}, {270, 260},
+                               {10, 268},  {140, 268}, {270, 138}, {10, 130}, {10, 138},  {140, 138},
                                {140, 260}, {270, 270}, {270, 130}, {10, 390}, {140, 390}, {270, 390}};
     for (int n = 1; n <= 18; ++n) {
         auto* bevel = chooser->findChild<QWidget*>("Bevel" + QString::number(n));

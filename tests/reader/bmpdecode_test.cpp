@@ -32,9 +32,8 @@ class BmpDecodeTool : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("bmpdecode-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("bmpdecode-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -91,7 +90,8 @@ TEST_F(BmpDecodeTool, LoaderErrorsAreTheOnlyLineOnStderr)
         std::vector<uint8_t> bytes;
         std::string line;
     } cases[] = {
-        {"text.bmp", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!'},
+        {"text.bmp",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!'},
          "Bitmap image is not valid\n"},
         {"short.bmp", {'B', 'M', 0, 0}, "Stream read error\n"},
         {"huge.bmp",

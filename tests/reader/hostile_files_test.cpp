@@ -110,8 +110,8 @@ struct HostileCase {
     // use instead, and may hold a resource (a pipe's writer) until the run ends.
     std::function<std::string(const fs::path& path, std::function<void()>& release)> make;
     int exit_code;
-    std::string err;   // "%s" stands for the input's path
-    std::string out;   // expected output file, or empty for /dev/null
+    std::string err;  // "%s" stands for the input's path
+    std::string out;  // expected output file, or empty for /dev/null
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)

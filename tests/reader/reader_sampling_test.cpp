@@ -167,22 +167,23 @@ std::vector<std::pair<std::string, bmp::Sampling>> samplings(int32_t width, int3
         return list;
     };
     return {
-        {"whole", {every(1, width), every(1, height)}},
-        {"down", {every(3, width), every(2, height)}},
-        {"up", {every(1, width, 3), every(1, height, 2)}},
-        {"corners", {{0, width - 1}, {0, height - 1}}},
-        {"scattered", {scattered(width), scattered(height)}},
-        {"noColumns", {{}, every(1, height)}},
+        {"whole", {every(1, width), every(1, height)}},       {"down", {every(3, width), every(2, height)}},
+        {"up", {every(1, width, 3), every(1, height, 2)}},    {"corners", {{0, width - 1}, {0, height - 1}}},
+        {"scattered", {scattered(width), scattered(height)}}, {"noColumns", {{}, every(1, height)}},
     };
 }
 
 std::vector<TRect> windows(int32_t width, int32_t height)
 {
     return {
-        Rect(0, 0, width, height),         Rect(5, 3, 20, 15),
-        Rect(-5, -7, 10, 9),               Rect(width - 4, height - 3, width + 50, height + 60),
-        Rect(-100, -100, 10000, 10000),    Rect(width, 0, width + 10, 10),
-        Rect(3, height + 1, 9, height + 5), Rect(7, 7, 7, 20),
+        Rect(0, 0, width, height),
+        Rect(5, 3, 20, 15),
+        Rect(-5, -7, 10, 9),
+        Rect(width - 4, height - 3, width + 50, height + 60),
+        Rect(-100, -100, 10000, 10000),
+        Rect(width, 0, width + 10, 10),
+        Rect(3, height + 1, 9, height + 5),
+        Rect(7, 7, 7, 20),
     };
 }
 

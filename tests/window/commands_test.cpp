@@ -51,8 +51,7 @@ TEST_F(WindowTest, ErrorsOfANewGameShowInTheErrorBoxAndTheProgramGoesOn)
         {"classic picture missing", [this] { std::remove(path("classik.bmp").c_str()); },
          "Cannot open file " + folder + "classik.bmp."},
         {"classic picture not a bitmap",
-         [this] { std::rename(path("notes.bmp").c_str(), path("classik.bmp").c_str()); },
-         "Bitmap image is not valid."},
+         [this] { std::rename(path("notes.bmp").c_str(), path("classik.bmp").c_str()); }, "Bitmap image is not valid."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

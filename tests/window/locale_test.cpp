@@ -3,13 +3,13 @@
 // locale in the environment.
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <ostream>
 
 #include "dialogs.h"
@@ -35,10 +35,8 @@ struct QtTexts {
 };
 
 const QtTexts kTexts[] = {
-    {QLocale::C, "Cancel", "Look in:", "OK"},
-    {QLocale::English, "Cancel", "Look in:", "OK"},
-    {QLocale::German, "Abbrechen", "Suchen in:", "OK"},
-    {QLocale::Spanish, "Cancelar", "Ver en:", "Aceptar"},
+    {QLocale::C, "Cancel", "Look in:", "OK"},           {QLocale::English, "Cancel", "Look in:", "OK"},
+    {QLocale::German, "Abbrechen", "Suchen in:", "OK"}, {QLocale::Spanish, "Cancelar", "Ver en:", "Aceptar"},
     {QLocale::Hebrew, "ביטול", "חפש בתוך:", "אישור"},
 };
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "exception.h"
 #include "modal_watcher.h"

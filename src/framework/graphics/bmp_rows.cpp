@@ -100,8 +100,7 @@ struct Plain32 {
 struct Channel {
     int low = 0;
     int width = 0;
-    explicit Channel(uint32_t mask)
-        : low(mask == 0 ? 0 : std::countr_zero(mask)), width(std::popcount(mask)) {}
+    explicit Channel(uint32_t mask) : low(mask == 0 ? 0 : std::countr_zero(mask)), width(std::popcount(mask)) {}
     uint32_t maximum() const { return width == 0 ? 1 : uint32_t((uint64_t(1) << width) - 1); }
     // The channel scaled to 0..255, rounded to the nearest.
     uint32_t scale(uint64_t value) const { return uint32_t((value * 255 + maximum() / 2) / maximum()); }
@@ -138,7 +137,9 @@ struct WideMasks {
 
     explicit WideMasks(const Header& header)
         : mask{header.masks[0], header.masks[1], header.masks[2]},
-          channel{Channel(mask[0]), Channel(mask[1]), Channel(mask[2])} {}
+          channel{Channel(mask[0]), Channel(mask[1]), Channel(mask[2])}
+    {
+    }
     uint32_t convert(uint32_t v) const
     {
         uint32_t rgb = kOpaqueBlack;
@@ -168,8 +169,12 @@ template <typename Form>
 class FormRowReader final : public RowReader {
 public:
     FormRowReader(const Header& header, Source& source, Form form)
-        : header_(header), source_(source), form_(std::move(form)),
-          piece_pixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8) {}
+        : header_(header),
+          source_(source),
+          form_(std::move(form)),
+          piece_pixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8)
+    {
+    }
 
     int32_t read(int32_t row, const Axis& columns, int32_t from, int32_t count, uint32_t* out) override
     {

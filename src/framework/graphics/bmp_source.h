@@ -61,8 +61,8 @@ private:
     uint64_t size_;
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
-    uint64_t start_ = 0;   // file offset of buffer_[0]
-    size_t length_ = 0;    // bytes held
+    uint64_t start_ = 0;  // file offset of buffer_[0]
+    size_t length_ = 0;   // bytes held
     uint64_t expect_begin_ = 0;
     uint64_t expect_end_ = 0;
 };

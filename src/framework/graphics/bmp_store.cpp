@@ -21,7 +21,8 @@ Pixmap Pixmap::allocate(int32_t width, int32_t height)
     p.width = width;
     p.height = height;
     if (bytes >= kMappedStoreBytes) {
-        void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1,
+                              0);
         if (mapped == MAP_FAILED)
             throw std::bad_alloc();
         p.data = std::unique_ptr<uint32_t[], StoreRelease>(static_cast<uint32_t*>(mapped), StoreRelease{bytes});
