@@ -29,6 +29,13 @@ def resident_kib(pid):
     raise AssertionError("no VmRSS")
 
 
+def sanitized(pid):
+    """True for a program built with AddressSanitizer, whose shadow memory and
+    quarantine of freed blocks make resident memory say nothing of the game."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return any("libasan" in line for line in maps)
+
+
 def corner_colour(x, y):
     return ((x * 7) & 0xFF, (y * 5) & 0xFF, ((x ^ y) * 3) & 0xFF)
 
@@ -155,7 +162,10 @@ def huge_picture(session, bin_dir, found):
     board = window.board_after_change(game, "the game on the huge picture to paint")
     after = resident_kib(window.process.pid)
     print(f"resident memory {before} kiB before, {after} kiB after the game on the 10000 x 10000 picture")
-    found.expect(after - before < 16 * 1024, f"the game added {after - before} kiB, under 16 MiB")
+    if sanitized(window.process.pid):
+        print("built with AddressSanitizer: the bound on added memory holds for the plain build only")
+    else:
+        found.expect(after - before < 16 * 1024, f"the game added {after - before} kiB, under 16 MiB")
     # Layout 1 puts square 6, (75, 75) to (150, 150), in cell 1; compare its
     # pixels below the frame line with the picture's.
     cell = board[1]
