@@ -77,7 +77,7 @@ for round in $(seq 0 "$runs"); do
     for i in "${!names[@]}"; do
         line="$(cd "$work/cwd" && "$timer" -- "${commands[$i]}" 2>>"$work/errors")" ||
             { echo "${names[$i]} failed to start: $(tail -n3 "$work/errors")" >&2; exit 1; }
-        [[ $round -eq 0 ]] || echo "${names[$i]} $line" >>"$results"
+        [[ $round -eq 0 ]] || echo "${names[$i]} round=$round $line" >>"$results"
     done
 done
 
@@ -95,13 +95,16 @@ print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24 -noreset, one cl
 print(f"{'':14}" + "".join(f"{label:>12}" for _, label in keys) + "   window")
 for name, values in median.items():
     print(f"{name:14}" + "".join(f"{values[k]:12.1f}" for k, _ in keys) + "   " + rows[name][0]["window"])
-print("ratio to the floor:")
-for name, values in median.items():
-    if name != "floor":
-        print(f"{name:14}" + "".join(f"{values[k] / median['floor'][k]:12.2f}" for k, _ in keys))
+# Each ratio is the median of the ratios within a round, where the programs
+# start back to back: that holds when the shared machine's speed drifts.
+floor = {v["round"]: v for v in rows["floor"]}
+ratio = {n: {k: statistics.median(float(v[k]) / float(floor[v["round"]][k]) for v in r) for k, _ in keys}
+         for n, r in rows.items() if n != "floor"}
+print("ratio to the floor (median of the ratios within each round):")
+for name, values in ratio.items():
+    print(f"{name:14}" + "".join(f"{values[k]:12.2f}" for k, _ in keys))
 goals = [("map_ms", 1.15), ("rss_kib", 1.05)]
 print("zorvan against the floor: " + ", ".join(
-    f"{dict(keys)[k]} {median['zorvan'][k] / median['floor'][k]:.2f} "
-    f"({'met' if median['zorvan'][k] <= goal * median['floor'][k] else 'missed'}: at most {goal})"
+    f"{dict(keys)[k]} {ratio['zorvan'][k]:.2f} ({'met' if ratio['zorvan'][k] <= goal else 'missed'}: at most {goal})"
     for k, goal in goals))
 EOF
