@@ -38,11 +38,13 @@ def cell_centre(n):
 
 
 class MainWindow:
-    def __init__(self, session, bin_dir):
+    def __init__(self, session, bin_dir, program=None, env=None):
+        """Starts bin_dir/zorvan, or the program file named, in the session's
+        environment or the one given."""
         self.session = session
-        program = os.path.join(bin_dir, "zorvan")
+        program = program or os.path.join(bin_dir, "zorvan")
         check(os.access(program, os.X_OK), f"{program} is not built")
-        self.process = session.start([program], cwd=session.workdir)
+        self.process = session.start([program], cwd=session.workdir, env=env)
         self.last_click = (0.0, -100, -100)
 
         def shown():

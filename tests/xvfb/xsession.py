@@ -165,8 +165,8 @@ class Session:
         check(result.returncode == 0, f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout
 
-    def start(self, args, cwd=None, **popen):
-        process = subprocess.Popen(args, env=self.env, cwd=cwd or self.workdir, **popen)
+    def start(self, args, cwd=None, env=None, **popen):
+        process = subprocess.Popen(args, env=env or self.env, cwd=cwd or self.workdir, **popen)
         self.processes.append(process)
         return process
 
