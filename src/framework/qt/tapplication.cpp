@@ -8,6 +8,7 @@
 
 #include "activation.h"
 #include "icon_resource.h"
+#include "resource_pages.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void TApplication::Run()
 {
     if (mainForm_ && !terminated_) {
         running_ = true;
+        ReleaseResourcePages();
         QApplication::exec();
         running_ = false;
     }
