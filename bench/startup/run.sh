@@ -17,11 +17,11 @@
 #
 # The programs run as in a desktop session. The server runs with -noreset and
 # one client stays connected for the whole run, so that the server is never
-# reset between starts: after a reset GTK rebuilds the server's visual list at
-# start-up, which doubles its time and triples its memory; no desktop server
-# resets while a session is open. And there is a session bus of their own (a
-# private dbus-daemon): without one, Qt and GTK try to autolaunch a bus at
-# start-up.
+# reset between starts: after a reset GTK rebuilds the server's visual list
+# at start-up, which nearly doubles its time and triples its memory; no
+# desktop server resets while a session is open. And there is a session bus
+# of their own (a private dbus-daemon): without one, Qt and GTK try to
+# autolaunch a bus at start-up.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -105,6 +105,6 @@ for name, values in ratio.items():
     print(f"{name:14}" + "".join(f"{values[k]:12.2f}" for k, _ in keys))
 goals = [("map_ms", 1.15), ("rss_kib", 1.05)]
 print("zorvan against the floor: " + ", ".join(
-    f"{dict(keys)[k]} {ratio['zorvan'][k]:.2f} ({'met' if ratio['zorvan'][k] <= goal else 'missed'}: at most {goal})"
+    f"{dict(keys)[k]} {ratio['zorvan'][k]:.3f} ({'met' if ratio['zorvan'][k] <= goal else 'missed'}: at most {goal})"
     for k, goal in goals))
 EOF
