@@ -2,18 +2,27 @@
 #   lib/zorvan/        the program, its ten pictures and bmpdecode, side by side:
 #                      the program looks for its pictures in the folder of its
 #                      own (symlink-resolved) program file
-#   bin/zorvan         relative link to ../lib/zorvan/zorvan, the launcher on the PATH
-#   share/applications/zorvan.desktop
-#   share/icons/hicolor/NxN/apps/zorvan.png
-# The folders are fixed rather than taken from GNUInstallDirs: the launcher link
+#   bin/zorvan         relative link to ../lib/zorvan/zorvan, the command on the PATH
+#                      (games/zorvan instead in the Debian package, see below)
+#   share/applications/org.example.zorvan.desktop
+#   share/metainfo/org.example.zorvan.metainfo.xml
+#   share/icons/hicolor/NxN/apps/org.example.zorvan.png
+#   share/man/man6/zorvan.6.gz
+#   share/doc/zorvan/  copyright, changelog.gz
+# The folders are fixed rather than taken from GNUInstallDirs: the command link
 # is relative, and Debian's multiarch libdir is not a place for a program's files.
+#
+# Components: everything but the command is "game"; the command is "command"
+# (bin/) for `cmake --install`, and "games_command" (games/) for the Debian
+# package, where games keep their commands in /usr/games. The package takes
+# "game" and "games_command" (packaging/debian_package.cmake).
 
 if(NOT TARGET zorvan)
   return()
 endif()
 
 set(ZORVAN_INSTALL_PROGRAM_DIR lib/zorvan)
-set(ZORVAN_INSTALL_BIN_DIR bin)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 # Our own libraries are static and Qt comes from the system, so the installed
 # program needs no run path into the build tree; a Qt outside the system's
@@ -30,13 +39,17 @@ endif()
 install(FILES ${ZORVAN_PICTURE_FILES} DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
 
 # The link is made in the build tree and installed as a link, so that it lands
-# in the install manifest and in packages like any other file.
-set(zorvan_launcher_link ${CMAKE_BINARY_DIR}/packaging/zorvan)
+# in the install manifest and in packages like any other file. bin/ and games/
+# lie side by side, so one link serves both.
+set(zorvan_command_link ${CMAKE_BINARY_DIR}/packaging/zorvan)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ../${ZORVAN_INSTALL_PROGRAM_DIR}/zorvan ${zorvan_launcher_link} SYMBOLIC)
-install(FILES ${zorvan_launcher_link} DESTINATION ${ZORVAN_INSTALL_BIN_DIR})
+file(CREATE_LINK ../${ZORVAN_INSTALL_PROGRAM_DIR}/zorvan ${zorvan_command_link} SYMBOLIC)
+install(FILES ${zorvan_command_link} DESTINATION bin COMPONENT command)
+install(FILES ${zorvan_command_link} DESTINATION games COMPONENT games_command EXCLUDE_FROM_ALL)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/zorvan.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVAN_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVAN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
 include(${PROJECT_SOURCE_DIR}/packaging/icons.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/documents.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/debian_package.cmake)

@@ -1,11 +1,12 @@
 # `cpack -G DEB` in the build folder makes zorvan_<version>_<arch>.deb with the
 # layout of cmake/install.cmake under /usr (the DEB generator's own prefix;
-# setting CPACK_PACKAGING_INSTALL_PREFIX would move the source package's files too).
+# setting CPACK_PACKAGING_INSTALL_PREFIX would move the source package's files too),
+# with the command in /usr/games instead of /usr/bin.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvan)
-set(CPACK_PACKAGE_VENDOR "the Zorvan team")
-set(CPACK_PACKAGE_CONTACT "the Zorvan team <team@example.org>")
+set(CPACK_PACKAGE_VENDOR "The Zorvan team")
+set(CPACK_PACKAGE_CONTACT "The Zorvan team <team@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding picture puzzle of the fifteen kind")
 set(CPACK_PACKAGE_DESCRIPTION
   "Zorvan cuts a picture into a 4 x 4 grid of squares, scrambles fifteen of them\n\
@@ -13,16 +14,22 @@ and lets you slide them back into place, one click at a time. It comes with a\n\
 numbered classic board and nine pictures, and plays on any Windows bitmap file.")
 set(CPACK_STRIP_FILES ON)
 
+# One package of the components "game" and "games_command" (cmake/install.cmake).
+set(CPACK_COMPONENTS_ALL game games_command)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+
 set(CPACK_DEBIAN_PACKAGE_NAME zorvan)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Zorvan team <team@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Zorvan team <team@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The library dependencies come from the program file itself; Qt loads its
-# window system plugin at run time, which no linker record shows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# window system plugin and its translations for the user's language at run
+# time, which no linker record shows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 find_program(ZORVAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ZORVAN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -18,8 +18,14 @@ using bmpwrite::Header;
 std::vector<PictureFile> build()
 {
     return {
-        {"classik.bmp", [] { return bmpwrite::encode(scenes::classik(), Form{Header::info, 24}); }},
-        {"p_01.bmp", [] { return bmpwrite::encode(scenes::lakeSunset(), Form{Header::info, 24}); }},
+        {"classik.bmp",
+         [] {
+             return bmpwrite::encode(scenes::classik(), Form{Header::info, 24});
+         }},
+        {"p_01.bmp",
+         [] {
+             return bmpwrite::encode(scenes::lakeSunset(), Form{Header::info, 24});
+         }},
         {"p_02.bmp",
          [] {
              const Image art = scenes::balloons();
@@ -41,14 +47,23 @@ std::vector<PictureFile> build()
              return bmpwrite::encode(quantize::map(scenes::moonlitTree(), palettes::moonlight(), 0.0f),
                                      Form{Header::info, 1});
          }},
-        {"p_06.bmp", [] { return bmpwrite::encode(scenes::spheres(), Form{Header::info, 16, Encoding::bitfields}); }},
-        {"p_07.bmp", [] { return bmpwrite::encode(scenes::quilt(), Form{Header::info, 32, Encoding::plain, true}); }},
+        {"p_06.bmp",
+         [] {
+             return bmpwrite::encode(scenes::spheres(), Form{Header::info, 16, Encoding::bitfields});
+         }},
+        {"p_07.bmp",
+         [] {
+             return bmpwrite::encode(scenes::quilt(), Form{Header::info, 32, Encoding::plain, true});
+         }},
         {"p_08.bmp",
          [] {
              const Image art = scenes::reef();
              return bmpwrite::encode(quantize::map(art, quantize::medianCut(art, 256), 0.75f), Form{Header::core, 8});
          }},
-        {"p_09.bmp", [] { return bmpwrite::encode(scenes::roseWindow(), Form{Header::v5, 24}); }},
+        {"p_09.bmp",
+         [] {
+             return bmpwrite::encode(scenes::roseWindow(), Form{Header::v5, 24});
+         }},
     };
 }
 

@@ -22,7 +22,8 @@ bool cross(int x, int y)
     if (x < 0 || y < 0 || x >= kCell || y >= kCell)
         return false;
     const float px = float(x) + 0.5f, py = float(y) + 0.5f;
-    const float d = std::min(segmentDistance(px, py, 4.5f, 4.0f, 13.5f, 13.0f), segmentDistance(px, py, 13.5f, 4.0f, 4.5f, 13.0f));
+    const float d = std::min(segmentDistance(px, py, 4.5f, 4.0f, 13.5f, 13.0f),
+                             segmentDistance(px, py, 13.5f, 4.0f, 4.5f, 13.0f));
     return d < 1.75f;
 }
 
@@ -35,7 +36,9 @@ IndexedImage exitGlyph()
     g.height = kCell;
     g.palette = vga::palette();
     g.indices.assign(size_t(g.width) * size_t(g.height), vga::index(vga::kOlive));
-    auto set = [&g](int x, int y, uint32_t colour) { g.indices[size_t(y) * size_t(g.width) + size_t(x)] = vga::index(colour); };
+    auto set = [&g](int x, int y, uint32_t colour) {
+        g.indices[size_t(y) * size_t(g.width) + size_t(x)] = vga::index(colour);
+    };
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             // Normal: red, shaded dark red along its lower right edges.

@@ -51,7 +51,8 @@ Drawing draw(int size, const IconColours& k)
     const Shape outer = roundRect(0, 0, float(size), float(size), 6.5f * s);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            d.alpha[size_t(y) * size_t(size) + size_t(x)] = clamp01(0.5f - outer.distance({float(x) + 0.5f, float(y) + 0.5f}));
+            d.alpha[size_t(y) * size_t(size) + size_t(x)] = clamp01(0.5f -
+                                                                    outer.distance({float(x) + 0.5f, float(y) + 0.5f}));
     const float inset = std::max(1.0f, s);
     c.fill(roundRect(inset, inset, float(size) - inset, float(size) - inset, 6.5f * s - inset),
            [&k, size](Vec2 p) { return mix(k.faceTop, k.faceBottom, p.y / float(size)); });
@@ -120,7 +121,8 @@ SixteenColourIcon mainIcon16()
             float bestDistance = 1e9f;
             for (size_t p = 0; p < pal.size(); ++p) {
                 const Rgb q = unpack(pal[p]);
-                const float dist = (want.r - q.r) * (want.r - q.r) + (want.g - q.g) * (want.g - q.g) + (want.b - q.b) * (want.b - q.b);
+                const float dist = (want.r - q.r) * (want.r - q.r) + (want.g - q.g) * (want.g - q.g) +
+                                   (want.b - q.b) * (want.b - q.b);
                 if (dist < bestDistance)
                     bestDistance = dist, best = p;
             }

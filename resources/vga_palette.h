@@ -13,7 +13,7 @@ constexpr uint32_t kBlue = 0x0000FF, kFuchsia = 0xFF00FF, kAqua = 0x00FFFF, kWhi
 
 inline std::vector<uint32_t> palette()
 {
-    return {kBlack, kMaroon, kGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
+    return {kBlack, kMaroon, kGreen, kOlive,  kNavy, kPurple,  kTeal, kSilver,
             kGrey,  kRed,    kLime,  kYellow, kBlue, kFuchsia, kAqua, kWhite};
 }
 

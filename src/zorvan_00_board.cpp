@@ -3,6 +3,15 @@
 
 uint32_t layoutseed = 0;
 
+namespace {
+
+// What the board shows of its pictures: the playing picture's top-left
+// 300 x 300 and the classic picture's square 16, the gap image.
+constexpr TRect kBoardPart = Rect(0, 0, 300, 300);
+constexpr TRect kGapSquare = Rect(225, 225, 300, 300);
+
+}  // namespace
+
 int32_t randomdraw(int32_t n)
 {
     layoutseed = layoutseed * 134775813u + 1u;
@@ -19,15 +28,16 @@ void TForm1::instal(int32_t layout)
 // Starts a game on picpath. The layout is drawn on every attempt, but the
 // board, the pictures and the cells change only once both files have loaded:
 // a failed new game leaves the current game as it was, and its error passes
-// on to the caller.
+// on to the caller. Each picture keeps only what the board shows of it: the
+// classic picture its gap square, the playing picture its top-left 300 x 300.
 void TForm1::Button1Click(TObject*)
 {
     const int32_t layout = randomdraw(kLayoutCount) + 1;
 
     auto classic = std::make_unique<TBitmap>();
-    classic->LoadFromFile(exedir + "classik.bmp");
+    classic->LoadFromFile(exedir + "classik.bmp", kGapSquare);
     auto picture = std::make_unique<TBitmap>();
-    picture->LoadFromFile(picpath);
+    picture->LoadFromFile(picpath, kBoardPart);
 
     cellno = layout;
     instal(layout);
@@ -35,7 +45,7 @@ void TForm1::Button1Click(TObject*)
     classikbmp = std::move(classic);
     picbmp = std::move(picture);
     tilerect = Rect(0, 0, 75, 75);
-    blankrect = Rect(225, 225, 300, 300);
+    blankrect = kGapSquare;
 
     for (int32_t n = 1; n <= 15; ++n)
         cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);

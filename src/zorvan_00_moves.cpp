@@ -61,6 +61,7 @@ void TForm1::movetile(int32_t k)
     emptycell = kCellNames[k - 1];
 }
 
+// clang-format off
 void TForm1::I1Click(TObject*) { movetile(1); }
 void TForm1::I2Click(TObject*) { movetile(2); }
 void TForm1::I3Click(TObject*) { movetile(3); }
@@ -77,3 +78,4 @@ void TForm1::I13Click(TObject*) { movetile(13); }
 void TForm1::I14Click(TObject*) { movetile(14); }
 void TForm1::I15Click(TObject*) { movetile(15); }
 void TForm1::I16Click(TObject*) { movetile(16); }
+// clang-format on

@@ -38,6 +38,7 @@ void TForm2::choose(int n, TObject* Sender)
     Hide();
 }
 
+// clang-format off
 void TForm2::Image1Click(TObject* Sender) { choose(1, Sender); }
 void TForm2::Image2Click(TObject* Sender) { choose(2, Sender); }
 void TForm2::Image3Click(TObject* Sender) { choose(3, Sender); }
@@ -47,3 +48,4 @@ void TForm2::Image6Click(TObject* Sender) { choose(6, Sender); }
 void TForm2::Image7Click(TObject* Sender) { choose(7, Sender); }
 void TForm2::Image8Click(TObject* Sender) { choose(8, Sender); }
 void TForm2::Image9Click(TObject* Sender) { choose(9, Sender); }
+// clang-format on

@@ -1,11 +1,15 @@
-// The new-game step on two 300 x 300 pictures (both files read and decoded,
-// sixteen cells painted) and the repaint of one cell, on the offscreen platform.
+// The new-game step (both files read and decoded, sixteen cells painted) on a
+// playing picture of 300 x 300, 4000 x 3000 and 10000 x 10000 pixels, 24-bit
+// and RLE8, and the repaint of one cell, on the offscreen platform. The large
+// 24-bit files hold their top 300 rows, the rest is a hole in the file: the
+// game reads no more of them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "bmp_file.h"
+#include "large_bmp.h"
 #include "zorvan_00.h"
 
 namespace {
@@ -27,10 +31,26 @@ struct Board {
 void NewGame(benchmark::State& state)
 {
     Board board;
+    const auto width = int32_t(state.range(0)), height = int32_t(state.range(1));
+    const std::string file = board.folder + "playing.bmp";
+    if (state.range(2) == 0)
+        WriteSparseBmp24(file, width, height, std::min(height, 300),
+                         [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+    else
+        WriteRle8Bmp(file, width, height, [](int32_t x, int32_t y) { return uint8_t(x / 255 + y); });
+    board.form.picpath = file;
     for (auto _ : state)
         board.form.Button1Click(nullptr);
+    state.SetLabel(state.range(2) == 0 ? "24-bit" : "RLE8");
 }
-BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewGame)
+    ->ArgNames({"width", "height", "rle8"})
+    ->ArgsProduct({{300}, {300}, {0, 1}})
+    ->Args({4000, 3000, 0})
+    ->Args({4000, 3000, 1})
+    ->Args({10000, 10000, 0})
+    ->Args({10000, 10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void RepaintOneCell(benchmark::State& state)
 {

@@ -91,8 +91,7 @@ std::vector<uint8_t> encodeRle8(const std::vector<uint8_t>& indices)
             }
             // Collect pixels up to the next run of three as a literal string.
             int32_t end = x;
-            while (end < kWidth && end - x < 255 &&
-                   !(end + 2 < kWidth && p[end] == p[end + 1] && p[end] == p[end + 2]))
+            while (end < kWidth && end - x < 255 && !(end + 2 < kWidth && p[end] == p[end + 1] && p[end] == p[end + 2]))
                 ++end;
             const int32_t n = end - x;
             if (n < 3) {

@@ -49,7 +49,10 @@ long procField(const std::string& file, std::string_view field)
     return -1;
 }
 
-int xErrorIgnored(Display*, XErrorEvent*) { return 0; }
+int xErrorIgnored(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 // A hash of the window's pixels as the screen shows them; nullopt when the
 // window cannot be read (for example while it is being unmapped).
@@ -66,10 +69,12 @@ std::optional<size_t> captureHash(Display* display, Window window, int& width, i
     const int left = std::max(0, x), top = std::max(0, y);
     const int right = std::min(screenWidth, x + attributes.width);
     const int bottom = std::min(screenHeight, y + attributes.height);
-    if (right <= left || bottom <= top) return std::nullopt;
+    if (right <= left || bottom <= top)
+        return std::nullopt;
     XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, unsigned(right - left),
                               unsigned(bottom - top), AllPlanes, ZPixmap);
-    if (image == nullptr) return std::nullopt;
+    if (image == nullptr)
+        return std::nullopt;
     const std::string_view bytes(image->data, size_t(image->bytes_per_line) * size_t(image->height));
     const size_t hash = std::hash<std::string_view>{}(bytes) ^ (size_t(attributes.width) << 32) ^
                         size_t(attributes.height);
@@ -81,7 +86,8 @@ std::optional<size_t> captureHash(Display* display, Window window, int& width, i
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--trace] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: startup_timer [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--trace] -- PROGRAM ARGS...\n");
     std::exit(2);
 }
 
@@ -89,7 +95,8 @@ void endChild(pid_t child)
 {
     kill(child, SIGTERM);
     for (int i = 0; i < 200; ++i) {
-        if (waitpid(child, nullptr, WNOHANG) == child) return;
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return;
         usleep(10000);
     }
     kill(child, SIGKILL);
@@ -113,14 +120,20 @@ int main(int argc, char** argv)
             trace = true;
             continue;
         }
-        if (first + 1 >= argc) usage();
+        if (first + 1 >= argc)
+            usage();
         const int value = std::atoi(argv[++first]);
-        if (arg == "--settle-ms") settleMs = value;
-        else if (arg == "--timeout-ms") timeoutMs = value;
-        else if (arg == "--poll-ms") pollMs = value;
-        else usage();
+        if (arg == "--settle-ms")
+            settleMs = value;
+        else if (arg == "--timeout-ms")
+            timeoutMs = value;
+        else if (arg == "--poll-ms")
+            pollMs = value;
+        else
+            usage();
     }
-    if (first >= argc) usage();
+    if (first >= argc)
+        usage();
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -158,7 +171,8 @@ int main(int argc, char** argv)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify || event.xmap.override_redirect) continue;
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width > 64 &&
                 attributes.height > 64) {
@@ -183,9 +197,11 @@ int main(int argc, char** argv)
         if (hash && hash != last) {
             last = hash;
             lastChangeMs = now;
-            if (trace) std::fprintf(stderr, "change at %.1f ms (%dx%d)\n", now, width, height);
+            if (trace)
+                std::fprintf(stderr, "change at %.1f ms (%dx%d)\n", now, width, height);
         }
-        if (last && now - lastChangeMs >= settleMs) break;
+        if (last && now - lastChangeMs >= settleMs)
+            break;
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);

@@ -86,11 +86,11 @@ std::vector<uint8_t> assemble(int width, int height, const Form& form, const Lay
             w.le32(0);           // alpha mask
             w.le32(0x73524742);  // 'sRGB'
             for (int i = 0; i < 9 + 3; ++i)
-                w.le32(0);       // endpoints and gamma, unused with sRGB
-            w.le32(4);           // LCS_GM_IMAGES
-            w.le32(0);           // profile data
-            w.le32(0);           // profile size
-            w.le32(0);           // reserved
+                w.le32(0);  // endpoints and gamma, unused with sRGB
+            w.le32(4);      // LCS_GM_IMAGES
+            w.le32(0);      // profile data
+            w.le32(0);      // profile size
+            w.le32(0);      // reserved
         }
     }
     if (masksAfterHeader)
@@ -256,7 +256,11 @@ std::vector<uint8_t> runLengthCode(const IndexedImage& image, EmitRun emitRun, E
 std::vector<uint8_t> rle8(const IndexedImage& image)
 {
     return runLengthCode(
-        image, [](ByteWriter& w, const uint8_t* row, int i, int n) { w.u8(uint32_t(n)); w.u8(row[i]); },
+        image,
+        [](ByteWriter& w, const uint8_t* row, int i, int n) {
+            w.u8(uint32_t(n));
+            w.u8(row[i]);
+        },
         [](ByteWriter& w, const uint8_t* row, int i, int n) {
             if (n < 3) {
                 for (int k = 0; k < n; ++k) {

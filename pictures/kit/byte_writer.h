@@ -7,10 +7,28 @@
 class ByteWriter {
 public:
     void u8(uint32_t v) { bytes_.push_back(uint8_t(v)); }
-    void le16(uint32_t v) { u8(v); u8(v >> 8); }
-    void le32(uint32_t v) { le16(v); le16(v >> 16); }
-    void be32(uint32_t v) { u8(v >> 24); u8(v >> 16); u8(v >> 8); u8(v); }
-    void text(const char* s) { while (*s) u8(uint8_t(*s++)); }
+    void le16(uint32_t v)
+    {
+        u8(v);
+        u8(v >> 8);
+    }
+    void le32(uint32_t v)
+    {
+        le16(v);
+        le16(v >> 16);
+    }
+    void be32(uint32_t v)
+    {
+        u8(v >> 24);
+        u8(v >> 16);
+        u8(v >> 8);
+        u8(v);
+    }
+    void text(const char* s)
+    {
+        while (*s)
+            u8(uint8_t(*s++));
+    }
     void append(const std::vector<uint8_t>& more) { bytes_.insert(bytes_.end(), more.begin(), more.end()); }
     void patchLe32(size_t at, uint32_t v)
     {

@@ -29,20 +29,24 @@ void Canvas::cover(const Box& box, const std::function<float(Vec2)>& coverage, c
 
 void Canvas::fill(const Shape& shape, Rgb colour, float opacity)
 {
-    fill(shape, [colour](Vec2) { return colour; }, opacity);
+    fill(
+        shape, [colour](Vec2) { return colour; }, opacity);
 }
 
 void Canvas::fill(const Shape& shape, const Shader& shader, float opacity)
 {
     const auto& d = shape.distance;
-    cover(shape.bounds, [&d](Vec2 p) { return clamp01(0.5f - d(p)); }, shader, opacity);
+    cover(
+        shape.bounds, [&d](Vec2 p) { return clamp01(0.5f - d(p)); }, shader, opacity);
 }
 
 void Canvas::blur(const Shape& shape, Rgb colour, float softness, float opacity)
 {
     const auto& d = shape.distance;
-    cover(shape.bounds.grown(softness), [&d, softness](Vec2 p) { return 1.0f - smoothstep(-softness * 0.3f, softness, d(p)); },
-          [colour](Vec2) { return colour; }, opacity);
+    cover(
+        shape.bounds.grown(softness),
+        [&d, softness](Vec2 p) { return 1.0f - smoothstep(-softness * 0.3f, softness, d(p)); },
+        [colour](Vec2) { return colour; }, opacity);
 }
 
 Image Canvas::toImage() const

@@ -31,16 +31,27 @@ std::vector<Path> rotated(std::vector<Path> paths)
 std::vector<Path> glyph(int d)
 {
     switch (d) {
-    case 0: return {arc({5, 8}, 3.9f, 6.8f, 0, 360, 40)};
-    case 1: return {{{2.4f, 3.6f}, {5.6f, 1.2f}, {5.6f, 14.8f}}, {{2.6f, 14.8f}, {8.6f, 14.8f}}};
-    case 2: return {join(arc({5, 4.8f}, 3.6f, 3.6f, 200, 360 + 20, 20), Path{{1.4f, 14.8f}, {8.8f, 14.8f}})};
-    case 3: return {{{1.6f, 1.2f}, {8.4f, 1.2f}, {4.4f, 6.6f}}, join(Path{{4.4f, 6.6f}}, arc({5, 10.6f}, 3.9f, 4.2f, -100, 150, 24))};
-    case 4: return {{{6.6f, 14.8f}, {6.6f, 1.2f}, {1.0f, 10.6f}, {9.2f, 10.6f}}};
-    case 5: return {join(Path{{8.4f, 1.2f}, {2.2f, 1.2f}, {1.8f, 7.6f}}, arc({5, 10.4f}, 3.9f, 4.4f, -140, 150, 26))};
-    case 6: return sixPaths();
-    case 7: return {{{1.4f, 1.2f}, {8.6f, 1.2f}, {3.8f, 14.8f}}};
-    case 8: return {arc({5, 4.5f}, 3.2f, 3.3f, 0, 360, 32), arc({5, 11.1f}, 3.8f, 3.7f, 0, 360, 32)};
-    default: return rotated(sixPaths());
+    case 0:
+        return {arc({5, 8}, 3.9f, 6.8f, 0, 360, 40)};
+    case 1:
+        return {{{2.4f, 3.6f}, {5.6f, 1.2f}, {5.6f, 14.8f}}, {{2.6f, 14.8f}, {8.6f, 14.8f}}};
+    case 2:
+        return {join(arc({5, 4.8f}, 3.6f, 3.6f, 200, 360 + 20, 20), Path{{1.4f, 14.8f}, {8.8f, 14.8f}})};
+    case 3:
+        return {{{1.6f, 1.2f}, {8.4f, 1.2f}, {4.4f, 6.6f}},
+                join(Path{{4.4f, 6.6f}}, arc({5, 10.6f}, 3.9f, 4.2f, -100, 150, 24))};
+    case 4:
+        return {{{6.6f, 14.8f}, {6.6f, 1.2f}, {1.0f, 10.6f}, {9.2f, 10.6f}}};
+    case 5:
+        return {join(Path{{8.4f, 1.2f}, {2.2f, 1.2f}, {1.8f, 7.6f}}, arc({5, 10.4f}, 3.9f, 4.4f, -140, 150, 26))};
+    case 6:
+        return sixPaths();
+    case 7:
+        return {{{1.4f, 1.2f}, {8.6f, 1.2f}, {3.8f, 14.8f}}};
+    case 8:
+        return {arc({5, 4.5f}, 3.2f, 3.3f, 0, 360, 32), arc({5, 11.1f}, 3.8f, 3.7f, 0, 360, 32)};
+    default:
+        return rotated(sixPaths());
     }
 }
 

@@ -18,7 +18,7 @@ class Sequence {
 public:
     explicit Sequence(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {}
     uint32_t next();
-    float uniform();                 // [0, 1)
+    float uniform();                  // [0, 1)
     float range(float lo, float hi);  // [lo, hi)
 
 private:

@@ -62,7 +62,8 @@ std::vector<uint32_t> medianCut(const Image& image, int colours)
         if (best <= 0)
             break;
         Bucket& bucket = buckets[bestIndex];
-        auto first = entries.begin() + std::ptrdiff_t(bucket.begin), last = entries.begin() + std::ptrdiff_t(bucket.end);
+        auto first = entries.begin() + std::ptrdiff_t(bucket.begin),
+             last = entries.begin() + std::ptrdiff_t(bucket.end);
         std::sort(first, last, [bestAxis](const Entry& a, const Entry& b) { return a.c[bestAxis] < b.c[bestAxis]; });
         uint64_t total = 0, half = 0;
         for (auto it = first; it != last; ++it)

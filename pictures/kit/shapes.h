@@ -13,8 +13,14 @@ struct Vec2 {
     friend Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
 };
 
-inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
+inline float dot(Vec2 a, Vec2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline float length(Vec2 a)
+{
+    return std::sqrt(dot(a, a));
+}
 
 struct Box {
     float x0 = -1e9f, y0 = -1e9f, x1 = 1e9f, y1 = 1e9f;

@@ -20,18 +20,23 @@ void drawBalloon(Canvas& c, const Balloon& bl)
     const Vec2 k = bl.centre;
     const float r = bl.radius;
     const float mouthY = k.y + r * 1.35f;
-    const Shape envelope = unite(circle(k, r), polygon({{k.x - r * 0.97f, k.y + r * 0.25f}, {k.x + r * 0.97f, k.y + r * 0.25f},
-                                                      {k.x + r * 0.24f, mouthY}, {k.x - r * 0.24f, mouthY}}));
+    const Shape envelope = unite(circle(k, r), polygon({{k.x - r * 0.97f, k.y + r * 0.25f},
+                                                        {k.x + r * 0.97f, k.y + r * 0.25f},
+                                                        {k.x + r * 0.24f, mouthY},
+                                                        {k.x - r * 0.24f, mouthY}}));
     c.fill(envelope, [&bl, k, r, mouthY](Vec2 p) {
         // Gores follow the balloon's curve: stripe by the angle seen from above.
-        const float halfWidth = p.y < k.y + r * 0.25f ? std::sqrt(std::max(1.0f, r * r - (p.y - k.y) * (p.y - k.y)))
-                                                      : r * 0.97f - (r * 0.73f) * (p.y - k.y - r * 0.25f) / (mouthY - k.y - r * 0.25f);
+        const float halfWidth = p.y < k.y + r * 0.25f
+                                    ? std::sqrt(std::max(1.0f, r * r - (p.y - k.y) * (p.y - k.y)))
+                                    : r * 0.97f - (r * 0.73f) * (p.y - k.y - r * 0.25f) / (mouthY - k.y - r * 0.25f);
         const float u = std::clamp((p.x - k.x) / std::max(halfWidth, 1.0f), -1.0f, 1.0f);
         const float angle = std::asin(u);
         const int gore = int(std::floor((angle + 1.5708f) / 3.14159f * 8));
         Rgb base = gore % 2 ? bl.a : bl.b;
         const float shade = 0.55f + 0.45f * std::cos(angle - 0.5f) * (1 - 0.35f * clamp01((p.y - k.y) / (r * 1.4f)));
-        return base * shade + Rgb::grey(0.25f) * std::pow(clamp01(1 - length(p - (k + Vec2{-r * 0.35f, -r * 0.4f})) / (r * 0.6f)), 2.0f);
+        return base * shade +
+               Rgb::grey(0.25f) *
+                   std::pow(clamp01(1 - length(p - (k + Vec2{-r * 0.35f, -r * 0.4f})) / (r * 0.6f)), 2.0f);
     });
     // Ropes and basket.
     const float basketTop = mouthY + r * 0.35f;
@@ -58,7 +63,11 @@ Image balloons()
     });
 
     // Rolling hills with fields.
-    const struct { float base, amp, freq; uint32_t seed; Rgb near, far; } hills[] = {
+    const struct {
+        float base, amp, freq;
+        uint32_t seed;
+        Rgb near, far;
+    } hills[] = {
         {205, 18, 90, 3, Rgb::hex(0x8DB86A), Rgb::hex(0xA7C98C)},
         {232, 20, 70, 4, Rgb::hex(0x5E9A48), Rgb::hex(0x7DB05A)},
         {262, 16, 60, 6, Rgb::hex(0x3F7D3A), Rgb::hex(0x5C9444)},

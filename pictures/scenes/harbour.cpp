@@ -38,7 +38,8 @@ Image harbour()
     c.fill(circle({232, 52}, 18), col(kOrange));
     // Clouds.
     for (const Vec2 v : {Vec2{60, 30}, Vec2{150, 70}})
-        c.fill(unite(unite(circle(v, 14), circle(v + Vec2{16, 4}, 11)), roundRect(v.x - 22, v.y, v.x + 32, v.y + 12, 6)),
+        c.fill(unite(unite(circle(v, 14), circle(v + Vec2{16, 4}, 11)),
+                     roundRect(v.x - 22, v.y, v.x + 32, v.y + 12, 6)),
                col(kWhite));
 
     // The town on the hill at the left.
@@ -58,7 +59,8 @@ Image harbour()
     c.fill(polygon({{252, 56 + 40}, {270, 56 + 40}, {276, 138}, {246, 138}}), col(kWhite));
     for (int band = 0; band < 3; ++band) {
         const float y0 = 100 + 14 * float(band);
-        c.fill(intersect(polygon({{252, 96}, {270, 96}, {276, 138}, {246, 138}}), rect(240, y0, 285, y0 + 7)), col(kRed));
+        c.fill(intersect(polygon({{252, 96}, {270, 96}, {276, 138}, {246, 138}}), rect(240, y0, 285, y0 + 7)),
+               col(kRed));
     }
     c.fill(rect(249, 84, 273, 96), col(kInk));
     c.fill(rect(253, 86, 269, 94), col(kYellow));
@@ -87,7 +89,8 @@ Image harbour()
 
     // Gulls.
     for (const Vec2 g : {Vec2{110, 40}, Vec2{130, 28}, Vec2{190, 100}})
-        c.fill(strokes({{{g.x - 8, g.y}, {g.x - 3, g.y - 4}, {g.x, g.y}, {g.x + 3, g.y - 4}, {g.x + 8, g.y}}}, 2), col(kInk));
+        c.fill(strokes({{{g.x - 8, g.y}, {g.x - 3, g.y - 4}, {g.x, g.y}, {g.x + 3, g.y - 4}, {g.x + 8, g.y}}}, 2),
+               col(kInk));
     return c.toImage();
 }
 

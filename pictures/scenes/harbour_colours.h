@@ -10,7 +10,7 @@ constexpr uint32_t kWhite = 0xFBFBF6, kRed = 0xD2362C, kInk = 0x1C2230, kSand = 
 constexpr uint32_t kRock = 0x6C6D78, kGreen = 0x58A24C, kDarkGreen = 0x2C6A3A, kYellow = 0xF6C443;
 constexpr uint32_t kBrown = 0x8A5630, kOrange = 0xEC8534, kLightGrey = 0xB9BDC6, kNavy = 0x27335E;
 
-constexpr uint32_t kAll[16] = {kSky,  kPaleSky, kSea,   kDeepSea, kWhite, kRed,    kInk,      kSand,
-                               kRock, kGreen,   kDarkGreen, kYellow, kBrown, kOrange, kLightGrey, kNavy};
+constexpr uint32_t kAll[16] = {kSky,  kPaleSky, kSea,       kDeepSea, kWhite, kRed,    kInk,       kSand,
+                               kRock, kGreen,   kDarkGreen, kYellow,  kBrown, kOrange, kLightGrey, kNavy};
 
 }  // namespace harbour_colours

@@ -47,10 +47,15 @@ Image lakeSunset()
 {
     Canvas c(kWidth, kHeight);
     c.paint(sky);
-    c.fill(circle(kSun, 34), [](Vec2 p) { return mix(Rgb::hex(0xFFF4C8), Rgb::hex(0xFFC866), (p.y - kSun.y + 34) / 68); });
+    c.fill(circle(kSun, 34),
+           [](Vec2 p) { return mix(Rgb::hex(0xFFF4C8), Rgb::hex(0xFFC866), (p.y - kSun.y + 34) / 68); });
 
     // Three ranges, far to near; each is painted only above its ridge line.
-    struct Range { uint32_t seed; float base, amplitude, scale; Rgb top, bottom; };
+    struct Range {
+        uint32_t seed;
+        float base, amplitude, scale;
+        Rgb top, bottom;
+    };
     const Range ranges[] = {
         {21, 105, 55, 170, Rgb::hex(0xB0668E), Rgb::hex(0xC9807F)},
         {22, 70, 45, 120, Rgb::hex(0x6A3C6E), Rgb::hex(0x8A4F6C)},

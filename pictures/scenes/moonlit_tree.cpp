@@ -52,7 +52,8 @@ Image moonlitTree()
     const Vec2 moon{205, 105};
     c.fill(ring(moon, 78, 2), kMoonlight);
     c.fill(circle(moon, 66), kMoonlight);
-    for (const auto& [d, r] : {std::pair{Vec2{-22, -18}, 14.0f}, {Vec2{14, 10}, 19.0f}, {Vec2{-8, 30}, 9.0f}, {Vec2{30, -28}, 7.0f}})
+    for (const auto& [d, r] :
+         {std::pair{Vec2{-22, -18}, 14.0f}, {Vec2{14, 10}, 19.0f}, {Vec2{-8, 30}, 9.0f}, {Vec2{30, -28}, 7.0f}})
         c.fill(circle(moon + d, r), [](Vec2 p) {
             // Seas in a fine screen, darker than the moon's face.
             const float u = p.x / 3.0f, v = p.y / 3.0f;
@@ -71,7 +72,9 @@ Image moonlitTree()
     c.fill(rect(232, 266, 333, 270), kNight);
     // Birds crossing the moon.
     for (const Vec2 b : {Vec2{180, 80}, Vec2{205, 64}, Vec2{226, 90}}) {
-        c.fill(strokes({{{b.x - 7, b.y - 3}, {b.x - 2, b.y}, {b.x, b.y + 2}, {b.x + 2, b.y}, {b.x + 7, b.y - 3}}}, 2.0f), kNight);
+        c.fill(strokes({{{b.x - 7, b.y - 3}, {b.x - 2, b.y}, {b.x, b.y + 2}, {b.x + 2, b.y}, {b.x + 7, b.y - 3}}},
+                       2.0f),
+               kNight);
     }
     // Grass blades along the ground's edge, catching the light.
     for (int i = 0; i < 60; ++i) {

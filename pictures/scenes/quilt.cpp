@@ -39,10 +39,13 @@ struct Patch {
 
 void stitches(Canvas& cv, const Shape& s)
 {
-    cv.fill(outline(s, 0.9f), [](Vec2 p) {
-        const bool on = std::fmod(p.x + p.y, 6) < 3.5f;
-        return on ? Rgb::hex(0xFFF8E8) : Rgb::hex(0x000000);
-    }, 0.35f);
+    cv.fill(
+        outline(s, 0.9f),
+        [](Vec2 p) {
+            const bool on = std::fmod(p.x + p.y, 6) < 3.5f;
+            return on ? Rgb::hex(0xFFF8E8) : Rgb::hex(0x000000);
+        },
+        0.35f);
 }
 
 void star(Canvas& cv, float x, float y, const Patch& f)
@@ -124,15 +127,24 @@ Image quilt()
     constexpr int kSize = 300;
     Canvas cv(kSize, kSize);
     const Patch patches[9] = {
-        {fabric(Rgb::hex(0x24406E), Rgb::hex(0x6E8FC4), 0), fabric(Rgb::hex(0xF2C14E), Rgb::hex(0xFFF0B0), 3), fabric(Rgb::hex(0xC8423A), Rgb::hex(0xF08A70), 0)},
-        {fabric(Rgb::hex(0xF3E6CC), Rgb::hex(0xD9B98A), 2), fabric(Rgb::hex(0x7A9E5A), Rgb::hex(0xB8D38E), 1), fabric(Rgb::hex(0xB03A48), Rgb::hex(0xE07A86), 3)},
-        {fabric(Rgb::hex(0xE8883A), Rgb::hex(0xFFD08A), 1), fabric(Rgb::hex(0x2F7F7A), Rgb::hex(0x7ACBC0), 0), fabric(Rgb::hex(0xF5EBD8), Rgb::hex(0xC8B89A), 3)},
-        {fabric(Rgb::hex(0xDCEBF5), Rgb::hex(0x9CC0DA), 2), fabric(Rgb::hex(0x8C3A7A), Rgb::hex(0xD487C0), 0), fabric(Rgb::hex(0x3A5A2A), Rgb::hex(0x86A868), 1)},
-        {fabric(Rgb::hex(0x5A2E1E), Rgb::hex(0x9A5E3E), 3), fabric(Rgb::hex(0xF2C14E), Rgb::hex(0xC8902E), 2), fabric(Rgb::hex(0x3F6FB0), Rgb::hex(0x9EC0EA), 0)},
-        {fabric(Rgb::hex(0xF7D7DC), Rgb::hex(0xE8A0AC), 0), fabric(Rgb::hex(0xC8323A), Rgb::hex(0xF06070), 1), fabric(Rgb::hex(0x2A6A48), Rgb::hex(0x6AB088), 3)},
-        {fabric(Rgb::hex(0x2F7F7A), Rgb::hex(0x1E5A56), 2), fabric(Rgb::hex(0xF5EBD8), Rgb::hex(0xE0CDA8), 0), fabric(Rgb::hex(0xE8883A), Rgb::hex(0xFFB870), 1)},
-        {fabric(Rgb::hex(0xFFF3D6), Rgb::hex(0xE8D3A0), 1), fabric(Rgb::hex(0x4A3A8A), Rgb::hex(0x8A7AD0), 0), fabric(Rgb::hex(0xD0A020), Rgb::hex(0xF8D870), 3)},
-        {fabric(Rgb::hex(0x9A2E3A), Rgb::hex(0xD06070), 3), fabric(Rgb::hex(0xE9E1C8), Rgb::hex(0xB8AE90), 2), fabric(Rgb::hex(0x24406E), Rgb::hex(0x5E82BA), 1)},
+        {fabric(Rgb::hex(0x24406E), Rgb::hex(0x6E8FC4), 0), fabric(Rgb::hex(0xF2C14E), Rgb::hex(0xFFF0B0), 3),
+         fabric(Rgb::hex(0xC8423A), Rgb::hex(0xF08A70), 0)},
+        {fabric(Rgb::hex(0xF3E6CC), Rgb::hex(0xD9B98A), 2), fabric(Rgb::hex(0x7A9E5A), Rgb::hex(0xB8D38E), 1),
+         fabric(Rgb::hex(0xB03A48), Rgb::hex(0xE07A86), 3)},
+        {fabric(Rgb::hex(0xE8883A), Rgb::hex(0xFFD08A), 1), fabric(Rgb::hex(0x2F7F7A), Rgb::hex(0x7ACBC0), 0),
+         fabric(Rgb::hex(0xF5EBD8), Rgb::hex(0xC8B89A), 3)},
+        {fabric(Rgb::hex(0xDCEBF5), Rgb::hex(0x9CC0DA), 2), fabric(Rgb::hex(0x8C3A7A), Rgb::hex(0xD487C0), 0),
+         fabric(Rgb::hex(0x3A5A2A), Rgb::hex(0x86A868), 1)},
+        {fabric(Rgb::hex(0x5A2E1E), Rgb::hex(0x9A5E3E), 3), fabric(Rgb::hex(0xF2C14E), Rgb::hex(0xC8902E), 2),
+         fabric(Rgb::hex(0x3F6FB0), Rgb::hex(0x9EC0EA), 0)},
+        {fabric(Rgb::hex(0xF7D7DC), Rgb::hex(0xE8A0AC), 0), fabric(Rgb::hex(0xC8323A), Rgb::hex(0xF06070), 1),
+         fabric(Rgb::hex(0x2A6A48), Rgb::hex(0x6AB088), 3)},
+        {fabric(Rgb::hex(0x2F7F7A), Rgb::hex(0x1E5A56), 2), fabric(Rgb::hex(0xF5EBD8), Rgb::hex(0xE0CDA8), 0),
+         fabric(Rgb::hex(0xE8883A), Rgb::hex(0xFFB870), 1)},
+        {fabric(Rgb::hex(0xFFF3D6), Rgb::hex(0xE8D3A0), 1), fabric(Rgb::hex(0x4A3A8A), Rgb::hex(0x8A7AD0), 0),
+         fabric(Rgb::hex(0xD0A020), Rgb::hex(0xF8D870), 3)},
+        {fabric(Rgb::hex(0x9A2E3A), Rgb::hex(0xD06070), 3), fabric(Rgb::hex(0xE9E1C8), Rgb::hex(0xB8AE90), 2),
+         fabric(Rgb::hex(0x24406E), Rgb::hex(0x5E82BA), 1)},
     };
     using Block = void (*)(Canvas&, float, float, const Patch&);
     const Block blocks[9] = {star, logCabin, pinwheel, geese, heart, checker, pinwheel, star, logCabin};

@@ -12,12 +12,14 @@ constexpr int kSize = 300;
 void fish(Canvas& c, Vec2 at, float s, bool left, Rgb body, Rgb stripe)
 {
     const float dir = left ? -1.0f : 1.0f;
-    const Shape tail = polygon({at + Vec2{-dir * 14 * s, 0}, at + Vec2{-dir * 24 * s, -8 * s}, at + Vec2{-dir * 24 * s, 8 * s}});
+    const Shape tail = polygon(
+        {at + Vec2{-dir * 14 * s, 0}, at + Vec2{-dir * 24 * s, -8 * s}, at + Vec2{-dir * 24 * s, 8 * s}});
     c.fill(tail, body * 0.85f);
     const Shape b = ellipse(at, 16 * s, 8 * s);
     c.fill(b, body);
     c.fill(intersect(b, rect(at.x - 2 * s, at.y - 9 * s, at.x + 2 * s, at.y + 9 * s)), stripe);
-    c.fill(intersect(b, rect(at.x - dir * 9 * s - 1.5f * s, at.y - 9 * s, at.x - dir * 9 * s + 1.5f * s, at.y + 9 * s)), stripe);
+    c.fill(intersect(b, rect(at.x - dir * 9 * s - 1.5f * s, at.y - 9 * s, at.x - dir * 9 * s + 1.5f * s, at.y + 9 * s)),
+           stripe);
     c.fill(polygon({at + Vec2{-6 * s, -7 * s}, at + Vec2{4 * s, -7 * s}, at + Vec2{-2 * s, -12 * s}}), body * 0.9f);
     c.fill(circle(at + Vec2{dir * 9 * s, -2 * s}, 2.2f * s), Rgb::hex(0xFFFFFF));
     c.fill(circle(at + Vec2{dir * 9.5f * s, -2 * s}, 1.2f * s), Rgb::hex(0x101010));
@@ -32,7 +34,8 @@ void coral(Canvas& c, noise::Sequence& seq, Vec2 from, float angle, float len, f
         return;
     }
     for (int i = 0; i < 2; ++i)
-        coral(c, seq, to, angle + (i ? 1 : -1) * seq.range(0.25f, 0.6f), len * seq.range(0.65f, 0.85f), width * 0.8f, depth - 1, col);
+        coral(c, seq, to, angle + (i ? 1 : -1) * seq.range(0.25f, 0.6f), len * seq.range(0.65f, 0.85f), width * 0.8f,
+              depth - 1, col);
 }
 
 }  // namespace
@@ -51,8 +54,9 @@ Image reef()
         return mix(w, Rgb::hex(0xE6FCFF), smoothstep(0.6f, 0.8f, surface) * (1 - smoothstep(0, 28, p.y)));
     });
     // Sand with a few rocks.
-    c.fill(rect(0, 0, kSize, kSize), [](Vec2 p) { return Rgb::hex(0xD9C28E) * (0.85f + 0.2f * noise::value(p.x / 2, p.y / 2, 4)); },
-           0.0f);
+    c.fill(
+        rect(0, 0, kSize, kSize),
+        [](Vec2 p) { return Rgb::hex(0xD9C28E) * (0.85f + 0.2f * noise::value(p.x / 2, p.y / 2, 4)); }, 0.0f);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float top = 248 + 10 * std::sin(float(x) / 45) + 6 * noise::fbm(float(x) / 30, 2, 5, 3);

@@ -20,7 +20,8 @@ Image roseWindow()
         const float x = p.x + float(row % 2) * 22;
         const bool joint = std::fmod(p.y, 24) < 2 || std::fmod(x, 44) < 2;
         const float grain = noise::fbm(p.x / 9, p.y / 9, 61, 4);
-        const Rgb stone = mix(Rgb::hex(0x8E8272), Rgb::hex(0xB7AC98), grain) * (0.92f + 0.16f * noise::random(int(x / 44), row, 62));
+        const Rgb stone = mix(Rgb::hex(0x8E8272), Rgb::hex(0xB7AC98), grain) *
+                          (0.92f + 0.16f * noise::random(int(x / 44), row, 62));
         return joint ? Rgb::hex(0x5A5246) : stone;
     });
     const float outer = 146;

@@ -14,8 +14,14 @@ struct V3 {
     friend V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
     friend V3 operator*(V3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
 };
-float dot3(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 unit(V3 a) { return a * (1.0f / std::sqrt(dot3(a, a))); }
+float dot3(V3 a, V3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V3 unit(V3 a)
+{
+    return a * (1.0f / std::sqrt(dot3(a, a)));
+}
 
 struct Ball {
     V3 centre;
@@ -25,12 +31,9 @@ struct Ball {
 };
 
 const Ball kBalls[] = {
-    {{-1.6f, 1.0f, 6.2f}, 1.0f, Rgb::hex(0xD8342C), 0.25f},
-    {{0.75f, 0.75f, 5.0f}, 0.75f, Rgb::hex(0x2E6FD0), 0.3f},
-    {{2.6f, 1.3f, 8.5f}, 1.3f, Rgb::hex(0xE6B422), 0.2f},
-    {{-0.2f, 0.45f, 3.6f}, 0.45f, Rgb::hex(0x2FA860), 0.3f},
-    {{-3.2f, 0.6f, 4.4f}, 0.6f, Rgb::hex(0xB0B4BC), 0.75f},
-    {{0.3f, 1.6f, 11.0f}, 1.6f, Rgb::hex(0x8E44B8), 0.2f},
+    {{-1.6f, 1.0f, 6.2f}, 1.0f, Rgb::hex(0xD8342C), 0.25f}, {{0.75f, 0.75f, 5.0f}, 0.75f, Rgb::hex(0x2E6FD0), 0.3f},
+    {{2.6f, 1.3f, 8.5f}, 1.3f, Rgb::hex(0xE6B422), 0.2f},   {{-0.2f, 0.45f, 3.6f}, 0.45f, Rgb::hex(0x2FA860), 0.3f},
+    {{-3.2f, 0.6f, 4.4f}, 0.6f, Rgb::hex(0xB0B4BC), 0.75f}, {{0.3f, 1.6f, 11.0f}, 1.6f, Rgb::hex(0x8E44B8), 0.2f},
 };
 const V3 kLight = unit({-0.6f, 1.0f, -0.45f});
 

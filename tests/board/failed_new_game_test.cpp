@@ -5,8 +5,8 @@ namespace {
 
 struct Failure {
     const char* what;
-    bool classicFails;   // otherwise the playing picture fails
-    bool notABitmap;     // otherwise the file is missing
+    bool classicFails;  // otherwise the playing picture fails
+    bool notABitmap;    // otherwise the file is missing
     bool inMidGame;
 };
 
@@ -80,22 +80,21 @@ TEST_P(FailedNewGame, LeavesTheGameAsItWas)
     EXPECT_EQ(form->emptycell, f.inMidGame ? "I16" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, FailedNewGame,
-    ::testing::Values(Failure{"classic missing, first game", true, false, false},
-                      Failure{"classic missing, mid-game", true, false, true},
-                      Failure{"classic not a bitmap, mid-game", true, true, true},
-                      Failure{"picture missing, first game", false, false, false},
-                      Failure{"picture missing, mid-game", false, false, true},
-                      Failure{"picture not a bitmap, first game", false, true, false},
-                      Failure{"picture not a bitmap, mid-game", false, true, true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Board, FailedNewGame,
+                         ::testing::Values(Failure{"classic missing, first game", true, false, false},
+                                           Failure{"classic missing, mid-game", true, false, true},
+                                           Failure{"classic not a bitmap, mid-game", true, true, true},
+                                           Failure{"picture missing, first game", false, false, false},
+                                           Failure{"picture missing, mid-game", false, false, true},
+                                           Failure{"picture not a bitmap, first game", false, true, false},
+                                           Failure{"picture not a bitmap, mid-game", false, true, true}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 // The layouts of a run follow the generator whether or not the games load.
 TEST_F(BoardTest, LayoutSequenceAdvancesOnFailedGames)

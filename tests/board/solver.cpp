@@ -17,7 +17,10 @@ State pack(const Board& board)
     return s;
 }
 
-int at(State s, int i) { return int((s >> (4 * i)) & 0xF); }
+int at(State s, int i)
+{
+    return int((s >> (4 * i)) & 0xF);
+}
 
 int gapOf(State s)
 {

@@ -9,6 +9,7 @@
 #include "bmp_file.h"
 #include "exception.h"
 #include "modal_answerer.h"
+#include "stretch.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 
@@ -19,7 +20,7 @@ uint32_t pictureColour(int32_t x, int32_t y, int n)
     return CoordinateColour(x, y, 0) ^ (uint32_t(n) * 0x1F0D07u);
 }
 
-const QPoint kThumbnailPlaces[9] = {{10, 10},  {140, 10},  {270, 10},  {10, 140}, {140, 140},
+const QPoint kThumbnailPlaces[9] = {{10, 10},   {140, 10}, {270, 10},  {10, 140}, {140, 140},
                                     {270, 140}, {10, 270}, {140, 270}, {270, 270}};
 
 class ChooserTest : public ::testing::Test {
@@ -72,10 +73,7 @@ protected:
 
     // A click with the mouse at a client point of the chooser, delivered to
     // whatever control lies there.
-    void clickChooser(QPoint at)
-    {
-        QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {}, at);
-    }
+    void clickChooser(QPoint at) { QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {}, at); }
 
     // The first cell shows square 6 of the picture in layout 1.
     bool firstCellShowsPicture(int colours) const
@@ -104,8 +102,8 @@ TEST_F(ChooserTest, WindowAndControlsAreWhereTheyBelong)
         EXPECT_EQ(thumbnail(n)->geometry(), QRect(kThumbnailPlaces[n - 1], QSize(120, 120))) << n;
         EXPECT_TRUE(thumbnail(n)->Stretch());
     }
-    const QPoint bevels[18] = {{10, 10},  {270, 10},  {140, 10},  {10, 260},  {140, 130}, {270, 260},
-                               {10, 268}, {140, 268}, {270, 138}, {10, 130},  {10, 138},  {140, 138},
+    const QPoint bevels[18] = {{10, 10},   {270, 10},  {140, 10},  {10, 260}, {140, 130}, {270, 260},
+                               {10, 268},  {140, 268}, {270, 138}, {10, 130}, {10, 138},  {140, 138},
                                {140, 260}, {270, 270}, {270, 130}, {10, 390}, {140, 390}, {270, 390}};
     for (int n = 1; n <= 18; ++n) {
         auto* bevel = chooser->findChild<QWidget*>("Bevel" + QString::number(n));
@@ -114,15 +112,20 @@ TEST_F(ChooserTest, WindowAndControlsAreWhereTheyBelong)
     }
 }
 
-TEST_F(ChooserTest, ThumbnailsHoldTheWholePictures)
+// Each thumbnail holds its picture decoded straight to the size it is drawn
+// at, the whole picture stretched into it.
+TEST_F(ChooserTest, ThumbnailsHoldTheWholePicturesAtTheirDrawnSize)
 {
     writeStandard(4, 640, 480, 4);
     ASSERT_EQ(createChooser(), "");
     for (int n = 1; n <= 9; ++n) {
         const TBitmap* bitmap = thumbnail(n)->Picture().Graphic();
         ASSERT_NE(bitmap, nullptr) << n;
-        EXPECT_EQ(bitmap->Width(), n == 4 ? 640 : 300);
-        EXPECT_EQ(bitmap->Pixel(299, 17), 0xFF000000u | pictureColour(299, 17, n)) << n;
+        ASSERT_EQ(bitmap->Width(), 120) << n;
+        ASSERT_EQ(bitmap->Height(), 120) << n;
+        const int32_t width = n == 4 ? 640 : 300, height = n == 4 ? 480 : 300;
+        const std::vector<int32_t> columns = stretch::sources(width, 120), rows = stretch::sources(height, 120);
+        EXPECT_EQ(bitmap->Pixel(117, 17), 0xFF000000u | pictureColour(columns[117], rows[17], n)) << n;
     }
     // The thumbnail shows the whole picture scaled into 120 x 120: its last
     // pixel comes from the picture's bottom-right corner.
@@ -151,7 +154,7 @@ TEST_F(ChooserTest, LoadingStopsAtTheFirstFailure)
             EXPECT_TRUE(bitmap->Empty());
         } else if (n < 5) {
             ASSERT_NE(bitmap, nullptr) << n;
-            EXPECT_EQ(bitmap->Width(), 300) << n;
+            EXPECT_EQ(bitmap->Width(), 120) << n;
         } else {
             EXPECT_EQ(bitmap, nullptr) << n;
         }
@@ -209,7 +212,8 @@ TEST_F(ChooserTest, ReplacedFileKeepsOldThumbnailButPlaysTheNewPicture)
 {
     ASSERT_EQ(createChooser(), "");
     writeStandard(3, 300, 300, 7);
-    EXPECT_EQ(thumbnail(3)->Picture().Graphic()->Pixel(10, 10), 0xFF000000u | pictureColour(10, 10, 3));
+    const int32_t source = stretch::sources(300, 120)[10];
+    EXPECT_EQ(thumbnail(3)->Picture().Graphic()->Pixel(10, 10), 0xFF000000u | pictureColour(source, source, 3));
     chooser->Image3Click(nullptr);
     EXPECT_TRUE(firstCellShowsPicture(7));
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# check_install_layout.sh CMAKE BUILD_DIR "ICON_SIZES" [DESKTOP_FILE_VALIDATE]
+# check_install_layout.sh CMAKE BUILD_DIR "ICON_SIZES" APP_ID [DESKTOP_FILE_VALIDATE]
 # Installs BUILD_DIR into a temporary prefix and checks what landed where.
 set -uo pipefail
-cmake_command=$1 build=$2 icon_sizes=$3 validator=${4:-}
+cmake_command=$1 build=$2 icon_sizes=$3 app_id=$4 validator=${5:-}
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/zorvan-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
@@ -31,7 +31,9 @@ for name in classik.bmp p_01.bmp p_02.bmp p_03.bmp p_04.bmp p_05.bmp p_06.bmp p_
     fi
 done
 
-# The launcher is a relative link that resolves to the program beside its pictures.
+# The command is a relative link on the PATH that resolves to the program
+# beside its pictures; games/ is the Debian package's place for it alone.
+[[ -e $prefix/games ]] && fail "the install has a games/ folder; its command belongs in bin/"
 launcher=$prefix/bin/zorvan
 if [[ ! -L $launcher ]]; then
     fail "$launcher is not a symbolic link"
@@ -53,12 +55,12 @@ else
 fi
 
 # The menu entry.
-desktop=$prefix/share/applications/zorvan.desktop
+desktop=$prefix/share/applications/$app_id.desktop
 if [[ ! -f $desktop ]]; then
     fail "$desktop missing"
 else
     [[ $(head -n 1 "$desktop") == "[Desktop Entry]" ]] || fail "desktop file does not start with [Desktop Entry]"
-    for line in Type=Application Name=Zorvan Exec=zorvan Icon=zorvan Terminal=false 'Categories=Game;LogicGame;'; do
+    for line in Type=Application Name=Zorvan Exec=zorvan "Icon=$app_id" Terminal=false 'Categories=Game;LogicGame;'; do
         grep -qxF -- "$line" "$desktop" || fail "desktop file lacks the line $line"
     done
     grep -qE '^Comment=.+' "$desktop" || fail "desktop file has no Comment"
@@ -70,7 +72,7 @@ fi
 # The icons, one per size, each a PNG of that size.
 png_signature=89504e470d0a1a0a
 for size in $icon_sizes; do
-    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zorvan.png
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     if [[ ! -f $icon ]]; then
         fail "icon $icon missing"
         continue
@@ -80,6 +82,14 @@ for size in $icon_sizes; do
     width=$((16#${header:32:8})) height=$((16#${header:40:8}))
     [[ $width == "$size" && $height == "$size" ]] || fail "$icon is ${width}x${height}, not ${size}x${size}"
 done
+
+# The software centre's entry, the manual page and the documents.
+[[ -f $prefix/share/metainfo/$app_id.metainfo.xml ]] || fail "metainfo $app_id.metainfo.xml missing"
+for document in share/man/man6/zorvan.6.gz share/doc/zorvan/changelog.gz; do
+    gzip -t "$prefix/$document" 2>/dev/null || fail "$document missing or not gzip-compressed"
+done
+cmp -s "$prefix/share/doc/zorvan/copyright" "$(dirname "$0")/../../packaging/copyright" ||
+    fail "share/doc/zorvan/copyright missing or not the project's"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -63,7 +63,7 @@ TEST(QtReadsArtwork, IconFileAndThemeIcons)
     ASSERT_FALSE(ico.isNull());
     EXPECT_EQ(ico.size(), QSize(32, 32));
     EXPECT_TRUE(ico.hasAlphaChannel());
-    EXPECT_EQ(qAlpha(ico.pixel(0, 0)), 0);     // the rounded corner is clear
+    EXPECT_EQ(qAlpha(ico.pixel(0, 0)), 0);  // the rounded corner is clear
     EXPECT_EQ(qAlpha(ico.pixel(16, 16)), 255);
 
     TBitmap bmp;

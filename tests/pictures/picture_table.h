@@ -22,15 +22,9 @@ inline void PrintTo(const PictureExpectation& e, std::ostream* os)
 inline const std::vector<PictureExpectation>& pictureTable()
 {
     static const std::vector<PictureExpectation> table = {
-        {"classik.bmp", 300, 300, 40, 24, 0},
-        {"p_01.bmp", 640, 480, 40, 24, 0},
-        {"p_02.bmp", 301, 301, 40, 8, 0},
-        {"p_03.bmp", 320, 320, 40, 8, 1},
-        {"p_04.bmp", 300, 300, 40, 4, 2},
-        {"p_05.bmp", 333, 300, 40, 1, 0},
-        {"p_06.bmp", 400, 400, 40, 16, 3},
-        {"p_07.bmp", 300, -300, 40, 32, 0},
-        {"p_08.bmp", 300, 300, 12, 8, 0},
+        {"classik.bmp", 300, 300, 40, 24, 0}, {"p_01.bmp", 640, 480, 40, 24, 0},  {"p_02.bmp", 301, 301, 40, 8, 0},
+        {"p_03.bmp", 320, 320, 40, 8, 1},     {"p_04.bmp", 300, 300, 40, 4, 2},   {"p_05.bmp", 333, 300, 40, 1, 0},
+        {"p_06.bmp", 400, 400, 40, 16, 3},    {"p_07.bmp", 300, -300, 40, 32, 0}, {"p_08.bmp", 300, 300, 12, 8, 0},
         {"p_09.bmp", 303, 303, 124, 24, 0},
     };
     return table;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using bmptest::BmpForm;
 using bmp::Status;
+using bmptest::BmpForm;
 
 void set16(std::vector<uint8_t>& file, size_t at, uint32_t v)
 {
@@ -104,7 +104,14 @@ std::vector<ErrorCase> allErrors()
         {"CutInsideInfoHeaderSize", cut(form24(), 16), Status::read_error},
         {"CutInsideInfoHeader", cut(form24(), 14 + 39), Status::read_error},
         {"CutInsideCoreHeader", cut(core8, 14 + 8), Status::read_error},
-        {"CutInsideV5Header", cut([] { BmpForm f = form24(); f.header_bytes = 124; return f; }(), 14 + 100),
+        {"CutInsideV5Header",
+         cut(
+             [] {
+                 BmpForm f = form24();
+                 f.header_bytes = 124;
+                 return f;
+             }(),
+             14 + 100),
          Status::read_error},
         {"CutInsideMasks", cut(form16Masks(), 14 + 40 + 7), Status::read_error},
         {"CutInsideColourTable", cut(form8(), 14 + 40 + 255 * 4 + 2), Status::read_error},
@@ -131,7 +138,12 @@ std::vector<ErrorCase> allErrors()
         {"BitsSixtyFour", patched(form24(), field16(kBitCount, 64)), Status::not_valid},
         {"CoreSixteenBits", patched(core8, field16(24, 16)), Status::not_valid},
         {"CoreThirtyTwoBits", patched(core8, field16(24, 32)), Status::not_valid},
-        {"Rle8WithFourBits", patched(form8(), [](auto& f) { set16(f, kBitCount, 4); set32(f, kCompression, 1); }),
+        {"Rle8WithFourBits",
+         patched(form8(),
+                 [](auto& f) {
+                     set16(f, kBitCount, 4);
+                     set32(f, kCompression, 1);
+                 }),
          Status::not_valid},
         {"Rle4WithEightBits", patched(form8(), field32(kCompression, 2)), Status::not_valid},
         {"Rle8With24Bits", patched(form24(), field32(kCompression, 1)), Status::not_valid},
@@ -149,15 +161,33 @@ std::vector<ErrorCase> allErrors()
              return bmptest::build(f);
          }(),
          Status::not_valid},
-        {"HugeDimensions", patched(form8(), [](auto& f) { set32(f, kWidth, 100000); set32(f, kHeight, 100000); }),
+        {"HugeDimensions",
+         patched(form8(),
+                 [](auto& f) {
+                     set32(f, kWidth, 100000);
+                     set32(f, kHeight, 100000);
+                 }),
          Status::too_large},
         {"LargestDimensions",
-         patched(form8(), [](auto& f) { set32(f, kWidth, INT32_MAX); set32(f, kHeight, uint32_t(INT32_MIN + 1)); }),
+         patched(form8(),
+                 [](auto& f) {
+                     set32(f, kWidth, INT32_MAX);
+                     set32(f, kHeight, uint32_t(INT32_MIN + 1));
+                 }),
          Status::too_large},
         {"OnePixelOverTheBound",
-         patched(form24(), [](auto& f) { set32(f, kWidth, (1u << 27) + 1); set32(f, kHeight, 1); }),
+         patched(form24(),
+                 [](auto& f) {
+                     set32(f, kWidth, (1u << 27) + 1);
+                     set32(f, kHeight, 1);
+                 }),
          Status::too_large},
-        {"CoreLargestDimensions", patched(core8, [](auto& f) { set16(f, 18, 0xFFFF); set16(f, 20, 0xFFFF); }),
+        {"CoreLargestDimensions",
+         patched(core8,
+                 [](auto& f) {
+                     set16(f, 18, 0xFFFF);
+                     set16(f, 20, 0xFFFF);
+                 }),
          Status::too_large},
     };
     return cases;
@@ -206,10 +236,10 @@ TEST(ReaderBound, HundredMegapixelsLoad)
     const uint32_t* p = result.pixels.data.get();
     uint32_t other = 0;
     for (size_t i = 0; i < size_t(10000) * 10000; ++i)
-        other |= p[i] ^ 0xFF000000u;
+        other |= opaque(p[i]) ^ 0xFF000000u;
     // Only the two pixels of the run, at the bottom left, are not black.
-    EXPECT_EQ(result.pixels.row(9999)[0], 0xFF070707u);
-    EXPECT_EQ(result.pixels.row(9999)[1], 0xFF070707u);
+    EXPECT_EQ(opaque(result.pixels.row(9999)[0]), 0xFF070707u);
+    EXPECT_EQ(opaque(result.pixels.row(9999)[1]), 0xFF070707u);
     EXPECT_EQ(other, 0x070707u);
 }
 
@@ -248,10 +278,10 @@ TEST_P(ReaderTruncatedPixels, ReadAsFarAsTheyGo)
             const uint32_t v = values[2 - i][x];
             uint32_t expected = 0xFF000000u;
             if (x < whole)
-                expected = bits <= 8 ? bmptest::paletteColour(v, form.palette)
+                expected = bits <= 8    ? bmptest::paletteColour(v, form.palette)
                            : bits == 16 ? bmptest::maskedColour(v, {0x7C00, 0x03E0, 0x001F})
                                         : bmptest::opaque(v);
-            EXPECT_EQ(result.pixels.row(2 - i)[x], expected) << "row " << i << " x " << x;
+            EXPECT_EQ(opaque(result.pixels.row(2 - i)[x]), expected) << "row " << i << " x " << x;
         }
     }
 }
@@ -270,7 +300,7 @@ TEST(ReaderOffsets, PixelOffsetPastTheEndGivesBlack)
         ASSERT_EQ(result.status, Status::ok);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                EXPECT_EQ(result.pixels.row(y)[x], 0xFF000000u) << "offset " << offset;
+                EXPECT_EQ(opaque(result.pixels.row(y)[x]), 0xFF000000u) << "offset " << offset;
     }
 }
 
@@ -282,7 +312,7 @@ TEST(ReaderOffsets, PixelOffsetIntoTheHeadersReadsThoseBytes)
     const bmp::Result result = bmp::decode(file.data(), file.size());
     ASSERT_EQ(result.status, Status::ok);
     // The bottom row starts with the file's first bytes: 'B', 'M' and the size.
-    EXPECT_EQ(result.pixels.row(1)[0], 0xFF000000u | uint32_t(file[2]) << 16 | 'M' << 8 | 'B');
+    EXPECT_EQ(opaque(result.pixels.row(1)[0]), 0xFF000000u | uint32_t(file[2]) << 16 | 'M' << 8 | 'B');
 }
 
 }  // namespace

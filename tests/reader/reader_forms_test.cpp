@@ -145,7 +145,7 @@ TEST_P(ReaderForms, DecodesEveryPixel)
                 expected = bmptest::opaque(v);
             else
                 expected = bmptest::maskedColour(v, masks);
-            ASSERT_EQ(result.pixels.row(y)[x], expected) << "at " << x << "," << y << " value " << v;
+            ASSERT_EQ(opaque(result.pixels.row(y)[x]), expected) << "at " << x << "," << y << " value " << v;
         }
 }
 
@@ -166,8 +166,8 @@ TEST(ReaderForms, MasksAfterTheInfoHeaderPrecedeTheColourTableEvenIfUnused)
     const std::vector<uint8_t> file = bmptest::build(form);
     const bmp::Result result = bmp::decode(file.data(), file.size());
     ASSERT_EQ(result.status, bmp::Status::ok);
-    EXPECT_EQ(result.pixels.row(0)[0], 0xFF020304u);
-    EXPECT_EQ(result.pixels.row(0)[1], 0xFF060708u);
+    EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF020304u);
+    EXPECT_EQ(opaque(result.pixels.row(0)[1]), 0xFF060708u);
 }
 
 TEST(ReaderForms, AlphaBitFieldsReadFourMasksAndIgnoreAlpha)
@@ -184,7 +184,7 @@ TEST(ReaderForms, AlphaBitFieldsReadFourMasksAndIgnoreAlpha)
     file[10] += 4;
     const bmp::Result result = bmp::decode(file.data(), file.size());
     ASSERT_EQ(result.status, bmp::Status::ok);
-    EXPECT_EQ(result.pixels.row(0)[0], 0xFF112233u);
+    EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF112233u);
 }
 
 }  // namespace

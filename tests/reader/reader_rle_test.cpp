@@ -31,17 +31,37 @@ void PrintTo(const RleCase& c, std::ostream* os)
 std::vector<RleCase> allCases()
 {
     return {
-        {"Rle8RunsAndEndOfLine", 8, 6, false, {3, 1, 3, 2, 0, 0, 6, 3, 0, 0, 2, 0, 0, 1}, {"111222", "333333", "00...."}},
+        {"Rle8RunsAndEndOfLine",
+         8,
+         6,
+         false,
+         {3, 1, 3, 2, 0, 0, 6, 3, 0, 0, 2, 0, 0, 1},
+         {"111222", "333333", "00...."}},
         {"Rle8TopDown", 8, 6, true, {3, 1, 3, 2, 0, 0, 6, 3, 0, 0, 2, 0, 0, 1}, {"111222", "333333", "00...."}},
         {"Rle8Literals", 8, 6, false, {0, 3, 1, 2, 3, 0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 1}, {"123...", "3210..", "......"}},
         {"Rle8Delta", 8, 6, false, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}, {"1.....", "...2..", "......"}},
         {"Rle8DeltaWithinRow", 8, 6, false, {1, 1, 0, 2, 3, 0, 2, 4, 0, 1}, {"1...44", "......", "......"}},
         {"Rle8RunPastRowEndIsCut", 8, 6, false, {9, 1, 0, 0, 2, 2, 0, 1}, {"111111", "22....", "......"}},
         {"Rle8PixelsPastRowEndAreDropped", 8, 6, false, {9, 1, 2, 2, 0, 0, 1, 3, 0, 1}, {"111111", "3.....", "......"}},
-        {"Rle8LiteralPastRowEndIsCut", 8, 6, false, {4, 1, 0, 4, 2, 3, 4, 2, 0, 0, 1, 4, 0, 1}, {"111123", "4.....", "......"}},
+        {"Rle8LiteralPastRowEndIsCut",
+         8,
+         6,
+         false,
+         {4, 1, 0, 4, 2, 3, 4, 2, 0, 0, 1, 4, 0, 1},
+         {"111123", "4.....", "......"}},
         {"Rle8DeltaPastImageEnd", 8, 6, false, {1, 1, 0, 2, 0, 9, 1, 2, 0, 1}, {"1.....", "......", "......"}},
-        {"Rle8DeltaPastRowEnd", 8, 6, false, {1, 1, 0, 2, 250, 1, 1, 2, 0, 0, 1, 3, 0, 1}, {"1.....", "......", "3....."}},
-        {"Rle8RowsPastImageEndAreIgnored", 8, 3, false, {3, 1, 0, 0, 3, 2, 0, 0, 3, 3, 0, 0, 3, 4, 0, 1}, {"111", "222", "333"}},
+        {"Rle8DeltaPastRowEnd",
+         8,
+         6,
+         false,
+         {1, 1, 0, 2, 250, 1, 1, 2, 0, 0, 1, 3, 0, 1},
+         {"1.....", "......", "3....."}},
+        {"Rle8RowsPastImageEndAreIgnored",
+         8,
+         3,
+         false,
+         {3, 1, 0, 0, 3, 2, 0, 0, 3, 3, 0, 0, 3, 4, 0, 1},
+         {"111", "222", "333"}},
         {"Rle8EndOfLinesSkipRows", 8, 3, false, {0, 0, 0, 0, 2, 4, 0, 1}, {"...", "...", "44."}},
         {"Rle8DataEndsWithoutEndOfBitmap", 8, 6, false, {6, 1, 0, 0, 3}, {"111111", "......", "......"}},
         {"Rle8DataEndsInsideLiteral", 8, 6, false, {0, 5, 1, 2}, {"12....", "......", "......"}},
@@ -50,10 +70,20 @@ std::vector<RleCase> allCases()
         {"Rle8DataAfterEndOfBitmapIsIgnored", 8, 4, false, {1, 1, 0, 1, 4, 2}, {"1...", "....", "...."}},
         {"Rle8EmptyStream", 8, 4, false, {}, {"....", "....", "...."}},
         {"Rle4Runs", 4, 7, false, {5, 0x12, 0, 0, 7, 0x30, 0, 1}, {"12121..", "3030303", "......."}},
-        {"Rle4LiteralPaddedToWord", 4, 7, false, {0, 5, 0x12, 0x31, 0x20, 0, 2, 0x44, 0, 1}, {"1231244", ".......", "......."}},
+        {"Rle4LiteralPaddedToWord",
+         4,
+         7,
+         false,
+         {0, 5, 0x12, 0x31, 0x20, 0, 2, 0x44, 0, 1},
+         {"1231244", ".......", "......."}},
         {"Rle4LiteralWithoutPad", 4, 7, false, {0, 3, 0x12, 0x30, 2, 0x11, 0, 1}, {"12311..", ".......", "......."}},
         {"Rle4Delta", 4, 7, true, {1, 0x10, 0, 2, 5, 1, 2, 0x23, 0, 1}, {"1......", "......2", "......."}},
-        {"Rle4RunPastRowEndIsCut", 4, 7, false, {9, 0x12, 0, 0, 0, 9, 0x12, 0x34, 0x12, 0x34, 0x10, 0, 0, 1}, {"1212121", "1234123", "......."}},
+        {"Rle4RunPastRowEndIsCut",
+         4,
+         7,
+         false,
+         {9, 0x12, 0, 0, 0, 9, 0x12, 0x34, 0x12, 0x34, 0x10, 0, 0, 1},
+         {"1212121", "1234123", "......."}},
         {"Rle4IndexPastTableIsBlack", 4, 7, false, {3, 0x9F, 0, 1}, {"999....", ".......", "......."}},
         {"Rle4DataEndsInsideLiteral", 4, 7, false, {0, 6, 0x12, 0x3}, {"1203...", ".......", "......."}},
     };
@@ -84,7 +114,7 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
         for (int32_t x = 0; x < c.width; ++x) {
             const char want = c.rows[i][x];
             const uint32_t expected = want == '.' ? 0xFF000000u : bmptest::paletteColour(want - '0', kPalette);
-            ASSERT_EQ(row[x], expected) << "file row " << i << " column " << x;
+            ASSERT_EQ(opaque(row[x]), expected) << "file row " << i << " column " << x;
         }
     }
 }

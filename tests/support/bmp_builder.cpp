@@ -66,7 +66,8 @@ std::vector<uint8_t> build(const BmpForm& form)
     put32(out, uint32_t(start + form.pixels.size()));
     put32(out, 0);
     put32(out, form.pixel_offset.value_or(start));
-    for (const std::vector<uint8_t>* part : std::initializer_list<const std::vector<uint8_t>*>{&info, &masks, &table, &form.pixels})
+    for (const std::vector<uint8_t>* part :
+         std::initializer_list<const std::vector<uint8_t>*>{&info, &masks, &table, &form.pixels})
         out.insert(out.end(), part->begin(), part->end());
     return out;
 }

@@ -20,7 +20,7 @@ struct BmpForm {
     std::vector<uint32_t> palette;  // 0xRRGGBB, written as the colour table
     // Written after a 40-byte header, or into the larger headers.
     std::optional<std::array<uint32_t, 3>> masks;
-    std::vector<uint8_t> pixels;          // raw pixel bytes
+    std::vector<uint8_t> pixels;           // raw pixel bytes
     std::optional<uint32_t> pixel_offset;  // default: right after the table
 };
 

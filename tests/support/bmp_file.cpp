@@ -15,8 +15,7 @@ void WriteBmp24(const std::string& path, int32_t width, int32_t height,
     form.width = width;
     form.height = height;
     form.pixels = bmptest::packRows(rows, 24, false);
-    const std::vector<uint8_t> bytes = bmptest::build(form);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    WriteBytes(path, bmptest::build(form));
 }
 
 uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt)
@@ -28,4 +27,10 @@ uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt)
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

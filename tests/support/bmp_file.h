@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Writes a plain 24-bit bottom-up Windows bitmap whose pixel (x, y) is
 // colour(x, y) as 0xRRGGBB.
@@ -14,3 +15,4 @@ uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt);
 
 // Writes raw bytes to a file.
 void WriteBytes(const std::string& path, const std::string& bytes);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

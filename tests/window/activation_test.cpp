@@ -105,7 +105,8 @@ TEST_F(ActivationTest, MessageWindowsAndTheFileDialogLeaveItAlone)
         const char* what;
         TBitBtn* button;
     };
-    for (const Case& c : {Case{"about", form->BitBtn5}, Case{"update", form->BitBtn6}, Case{"file dialog", form->BitBtn2}}) {
+    for (const Case& c :
+         {Case{"about", form->BitBtn5}, Case{"update", form->BitBtn6}, Case{"file dialog", form->BitBtn2}}) {
         SCOPED_TRACE(c.what);
         ModalWatcher watcher([](QWidget* modal) {
             if (auto* dialog = qobject_cast<QDialog*>(modal))

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -49,8 +51,7 @@ TEST_F(WindowTest, ErrorsOfANewGameShowInTheErrorBoxAndTheProgramGoesOn)
         {"classic picture missing", [this] { std::remove(path("classik.bmp").c_str()); },
          "Cannot open file " + folder + "classik.bmp."},
         {"classic picture not a bitmap",
-         [this] { std::rename(path("notes.bmp").c_str(), path("classik.bmp").c_str()); },
-         "Bitmap image is not valid."},
+         [this] { std::rename(path("notes.bmp").c_str(), path("classik.bmp").c_str()); }, "Bitmap image is not valid."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,9 +122,11 @@ TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
 TEST_F(WindowTest, LoadReportsAMissingOrInvalidFileInTheErrorBox)
 {
     WriteBytes(path("notes.bmp"), "BX not a bitmap at all");
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {"absent.bmp", "Cannot open file " + path("absent.bmp") + "."},
         {"notes.bmp", "Bitmap image is not valid."},
+        {"pipe.bmp", "Cannot open file " + path("pipe.bmp") + "."},  // a pipe with no writer never blocks
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "resource_bitmap.h"
 #include "tbevel.h"
 #include "tbitbtn.h"
 #include "window_fixture.h"
@@ -17,10 +18,11 @@ std::vector<Control> designedControls()
 {
     std::vector<Control> controls = {{"Image1", "TImage", {0, 0, 732, 433}}};
     for (int n = 1; n <= 16; ++n)
-        controls.push_back({QStringLiteral("I%1").arg(n), "TImage", {220 + 75 * ((n - 1) % 4), 80 + 75 * ((n - 1) / 4), 75, 75}});
+        controls.push_back(
+            {QStringLiteral("I%1").arg(n), "TImage", {220 + 75 * ((n - 1) % 4), 80 + 75 * ((n - 1) / 4), 75, 75}});
     const std::vector<Control> rest = {
-        {"Bevel1", "TBevel", {217, 79, 2, 303}},   {"Bevel2", "TBevel", {218, 79, 304, 2}},
-        {"Bevel3", "TBevel", {521, 79, 2, 304}},   {"Bevel4", "TBevel", {218, 381, 304, 2}},
+        {"Bevel1", "TBevel", {217, 79, 2, 303}},    {"Bevel2", "TBevel", {218, 79, 304, 2}},
+        {"Bevel3", "TBevel", {521, 79, 2, 304}},    {"Bevel4", "TBevel", {218, 381, 304, 2}},
         {"BitBtn1", "TBitBtn", {600, 240, 75, 25}}, {"Button1", "TButton", {128, 296, 75, 25}},
         {"BitBtn2", "TBitBtn", {65, 240, 75, 25}},  {"BitBtn3", "TBitBtn", {65, 200, 75, 25}},
         {"BitBtn4", "TBitBtn", {65, 160, 75, 25}},  {"BitBtn5", "TBitBtn", {600, 160, 75, 25}},
@@ -74,8 +76,8 @@ TEST_F(WindowTest, ControlSettings)
     EXPECT_EQ(form->Button1->Caption(), "GAMES");
 
     const std::pair<TBitBtn*, const char*> buttons[] = {
-        {form->BitBtn1, "EXIT"},     {form->BitBtn2, "LOAD"},  {form->BitBtn3, "STANDART"},
-        {form->BitBtn4, "CLASSIK"},  {form->BitBtn5, "ABOUT"}, {form->BitBtn6, "UPDATE"},
+        {form->BitBtn1, "EXIT"},    {form->BitBtn2, "LOAD"},  {form->BitBtn3, "STANDART"},
+        {form->BitBtn4, "CLASSIK"}, {form->BitBtn5, "ABOUT"}, {form->BitBtn6, "UPDATE"},
     };
     for (const auto& [button, caption] : buttons) {
         SCOPED_TRACE(caption);
@@ -118,19 +120,24 @@ TEST_F(WindowTest, ExitGlyphHasNormalAndDisabledImagesWithOliveTransparent)
     EXPECT_GT(differing, 0);
 }
 
+// The background keeps only the part of its 1024 x 768 picture that the
+// window shows, and shows it as the whole picture centred would.
 TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
 {
-    const TBitmap* background = form->Image1->Picture().Graphic();
-    ASSERT_NE(background, nullptr);
-    ASSERT_EQ(background->Width(), 1024);
-    ASSERT_EQ(background->Height(), 768);
+    const TBitmap* held = form->Image1->Picture().Graphic();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Width(), 732);
+    EXPECT_EQ(held->Height(), 433);
+    EXPECT_EQ(held->Origin(), (TPoint{146, 167}));
+    const Pixmap whole = LoadResourceBitmap(form->Image1->PictureResource());
+    ASSERT_EQ(whole.width, 1024);
+    ASSERT_EQ(whole.height, 768);
     const QImage shown = form->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(732, 433));
     // Points off the board, the buttons and the frame lines, and inside the empty cells.
     const QPoint points[] = {{0, 0}, {731, 432}, {366, 20}, {10, 216}, {257, 117}, {482, 342}, {370, 200}};
     for (QPoint p : points)
-        EXPECT_EQ(shown.pixel(p) | 0xFF000000u, background->Pixel(p.x() + 146, p.y() + 167))
-            << p.x() << "," << p.y();
+        EXPECT_EQ(shown.pixel(p) | 0xFF000000u, opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
 }
 
 TEST_F(WindowTest, FrameLinesAreDarkBesideLight)
@@ -142,10 +149,10 @@ TEST_F(WindowTest, FrameLinesAreDarkBesideLight)
         QRgb colour;
     };
     const Pixel pixels[] = {
-        {217, 79, dark},  {217, 381, dark}, {218, 200, light},  // left line
-        {218, 79, dark},  {520, 79, dark},  {521, 79, dark},    {300, 80, light}, {219, 80, light},  // top line
-        {521, 200, dark}, {522, 200, light}, {522, 79, light},   // right line
-        {218, 381, dark}, {400, 381, dark}, {400, 382, light},   // bottom line
+        {217, 79, dark},  {217, 381, dark},  {218, 200, light},                                      // left line
+        {218, 79, dark},  {520, 79, dark},   {521, 79, dark},   {300, 80, light}, {219, 80, light},  // top line
+        {521, 200, dark}, {522, 200, light}, {522, 79, light},                                       // right line
+        {218, 381, dark}, {400, 381, dark},  {400, 382, light},                                      // bottom line
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(shown.pixel(p.x, p.y) | 0xFF000000u, p.colour) << p.x << "," << p.y;
@@ -155,11 +162,11 @@ TEST_F(WindowTest, OutlineIsTheEllipseInsideTheEdges)
 {
     const QRegion shape = form->mask();
     ASSERT_FALSE(shape.isEmpty());
-    const QPoint outside[] = {{0, 0},     {731, 0},   {0, 432},   {731, 432}, {0, 215}, {2, 215},
-                              {726, 215}, {731, 215}, {364, 2},   {364, 0},   {364, 427}, {364, 432}};
-    const QPoint inside[] = {{3, 215},   {725, 215}, {364, 3},   {364, 426}, {366, 216},
-                             {217, 79},  {522, 79},  {217, 382}, {522, 382},  // the frame's corners
-                             {65, 160},  {139, 264}, {674, 160}, {674, 264}, {128, 296}, {202, 320}};
+    const QPoint outside[] = {{0, 0},     {731, 0},   {0, 432}, {731, 432}, {0, 215},   {2, 215},
+                              {726, 215}, {731, 215}, {364, 2}, {364, 0},   {364, 427}, {364, 432}};
+    const QPoint inside[] = {{3, 215},  {725, 215}, {364, 3},   {364, 426}, {366, 216}, {217, 79},
+                             {522, 79}, {217, 382}, {522, 382},  // the frame's corners
+                             {65, 160}, {139, 264}, {674, 160}, {674, 264}, {128, 296}, {202, 320}};
     for (QPoint p : outside)
         EXPECT_FALSE(shape.contains(p)) << p.x() << "," << p.y();
     for (QPoint p : inside)

@@ -20,9 +20,9 @@ TEST_F(RoutingTest, AClickOnACellNextToTheGapMovesItsTile)
         int gapAfter;
     };
     const Case cases[] = {
-        {{}, 12, 12}, {{}, 15, 15}, {{}, 11, 16}, {{}, 16, 16}, {{}, 8, 16},
-        {{12}, 8, 8}, {{12}, 11, 11}, {{12}, 16, 16}, {{12}, 12, 12}, {{12}, 7, 12}, {{12}, 4, 12},
-        {{12, 8, 4}, 3, 3}, {{12, 8, 7, 6}, 2, 2}, {{12, 8, 7, 6}, 5, 5}, {{12, 8, 7, 6}, 1, 6},
+        {{}, 12, 12},  {{}, 15, 15},       {{}, 11, 16},          {{}, 16, 16},          {{}, 8, 16},
+        {{12}, 8, 8},  {{12}, 11, 11},     {{12}, 16, 16},        {{12}, 12, 12},        {{12}, 7, 12},
+        {{12}, 4, 12}, {{12, 8, 4}, 3, 3}, {{12, 8, 7, 6}, 2, 2}, {{12, 8, 7, 6}, 5, 5}, {{12, 8, 7, 6}, 1, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "click " << c.clicked);
@@ -43,11 +43,7 @@ TEST_F(RoutingTest, TheBackgroundRunsTheStepOfCellOne)
         int gapAfter;
     };
     const Case cases[] = {
-        {{12, 8, 7, 6, 2}, 1},
-        {{12, 8, 7, 6, 5}, 1},
-        {{12, 8, 7, 6}, 6},
-        {{12, 8, 7, 6, 2, 1}, 1},
-        {{}, 16},
+        {{12, 8, 7, 6, 2}, 1}, {{12, 8, 7, 6, 5}, 1}, {{12, 8, 7, 6}, 6}, {{12, 8, 7, 6, 2, 1}, 1}, {{}, 16},
     };
     for (const Case& c : cases)
         for (QPoint at : background) {
@@ -116,6 +112,29 @@ TEST_F(RoutingTest, OtherButtonsMoveNothing)
 {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseClick(form->windowHandle(), button, {}, cellCentre(12));
+        EXPECT_EQ(gap(), 16);
+    }
+}
+
+TEST_F(RoutingTest, OtherButtonsPressedDuringALeftClickDoNotCancelIt)
+{
+    QWindow* window = form->windowHandle();
+    for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(other == Qt::RightButton ? "right" : "middle");
+        newGame();
+        QTest::mousePress(window, Qt::LeftButton, {}, cellCentre(12));
+        QTest::mousePress(window, other, {}, cellCentre(12));
+        QTest::mouseRelease(window, other, {}, cellCentre(12));
+        EXPECT_EQ(gap(), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, cellCentre(12));
+        EXPECT_EQ(gap(), 12);
+
+        // "CLASSIK", a button: its game puts the gap back at 16.
+        const QPoint classik = form->BitBtn4->geometry().center();
+        QTest::mousePress(window, Qt::LeftButton, {}, classik);
+        QTest::mousePress(window, other, {}, classik);
+        QTest::mouseRelease(window, other, {}, classik);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, classik);
         EXPECT_EQ(gap(), 16);
     }
 }

@@ -39,9 +39,12 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgram)
 TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStop)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/usr/lib/zorvan/zorvan", "zorvan"},  {"/games/PUZZLE.bin", "Puzzle"},
-        {"/a.b/ZorVan.Exe.old", "Zorvan"},     {"relative", "relative"},
-        {"/x/.hidden", ""},                    {"/x/ÄRGER", "Ärger"},
+        {"/usr/lib/zorvan/zorvan", "zorvan"},
+        {"/games/PUZZLE.bin", "Puzzle"},
+        {"/a.b/ZorVan.Exe.old", "Zorvan"},
+        {"relative", "relative"},
+        {"/x/.hidden", ""},
+        {"/x/ÄRGER", "Ärger"},
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(TApplication::TitleOf(path), title) << path;
@@ -73,9 +76,15 @@ TEST(ApplicationIcon, IsMainIconAt32By32)
 TEST_F(WindowTest, TheErrorBoxAddsAFullStopAfterCharactersThatSortAfterIt)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Stream read error", "Stream read error."}, {"Done.", "Done."}, {"Oops!", "Oops!"},
-        {"(x)", "(x)"},     {"/tmp/", "/tmp/."},  {"a,", "a,"},   {"a-", "a-"},
-        {"size 9", "size 9."}, {"", ""},
+        {"Stream read error", "Stream read error."},
+        {"Done.", "Done."},
+        {"Oops!", "Oops!"},
+        {"(x)", "(x)"},
+        {"/tmp/", "/tmp/."},
+        {"a,", "a,"},
+        {"a-", "a-"},
+        {"size 9", "size 9."},
+        {"", ""},
     };
     for (const auto& [message, shown] : cases) {
         ModalWatcher watcher;

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <gtest/gtest.h>
+#include <QWindow>
 
 #include "exception.h"
 #include "modal_watcher.h"
@@ -101,4 +102,33 @@ TEST_F(FormTest, ADesignedFormStaysWhereItWasPlaced)
     form.setGeometry(191, 107, 200, 100);
     form.Show();
     EXPECT_EQ(form.geometry(), QRect(191, 107, 200, 100));
+}
+
+TEST_F(FormTest, TheMainFormIsNamedByTheApplicationTitleAndKeepsItsCaption)
+{
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    first->setCaption("Form1");
+    second->setCaption("Standart picture");
+    const QString title = QString::fromStdString(Application->Title());
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(first->windowTitle(), title);
+    EXPECT_EQ(first->Caption(), "Form1");
+    EXPECT_EQ(second->windowTitle(), "Standart picture");
+    EXPECT_EQ(second->Caption(), "Standart picture");
+}
+
+TEST_F(FormTest, OtherFormsAreModelessWindowsOfTheMainForm)
+{
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    first->Show();
+    second->Show();
+    ASSERT_TRUE(second->windowHandle());
+    EXPECT_EQ(second->windowHandle()->transientParent(), first->windowHandle());
+    EXPECT_EQ(first->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(second->windowModality(), Qt::NonModal);
+    second->Hide();
+    second->Show();
+    EXPECT_EQ(second->windowHandle()->transientParent(), first->windowHandle());
 }

@@ -7,14 +7,20 @@ import sys
 import traceback
 
 import case_chooser
+import case_desktop
 import case_game
+import case_loading
 import case_outline
+import case_placement
 from xsession import Failure, Session
 
 CASES = {
     "game": case_game.run,
     "outline": case_outline.run,
     "chooser": case_chooser.run,
+    "loading": case_loading.run,
+    "desktop": case_desktop.run,
+    "placement": case_placement.run,
 }
 
 

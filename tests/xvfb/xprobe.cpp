@@ -26,8 +26,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW\n");
+    std::fprintf(stderr, "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW\n");
     return 2;
 }
 
@@ -59,7 +58,8 @@ void maskShape(unsigned long mask, int& shift, int& bits)
 
 unsigned channel(unsigned long pixel, int shift, int bits)
 {
-    if (bits == 0) return 0;
+    if (bits == 0)
+        return 0;
     const unsigned long value = (pixel >> shift) & ((1ul << bits) - 1);
     return unsigned(value * 255 / ((1ul << bits) - 1));
 }
@@ -114,10 +114,9 @@ int backdrop(Display* display, unsigned red, unsigned green, unsigned blue)
     attributes.override_redirect = True;
     attributes.background_pixel = colour.pixel;
     attributes.event_mask = ButtonPressMask | ExposureMask | StructureNotifyMask;
-    const Window window =
-        XCreateWindow(display, root, 0, 0, unsigned(DisplayWidth(display, screen)),
-                      unsigned(DisplayHeight(display, screen)), 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    const Window window = XCreateWindow(display, root, 0, 0, unsigned(DisplayWidth(display, screen)),
+                                        unsigned(DisplayHeight(display, screen)), 0, CopyFromParent, InputOutput,
+                                        CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     XStoreName(display, window, "xprobe backdrop");
     XMapWindow(display, window);
     XLowerWindow(display, window);
@@ -140,7 +139,8 @@ int geom(Display* display, Window window)
 {
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return 1;
     int x = 0, y = 0;
     Window child;
     XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
@@ -152,13 +152,17 @@ int geom(Display* display, Window window)
         Window rootReturn, parent;
         Window* children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count)) return 1;
-        if (children) XFree(children);
-        if (parent == root || parent == 0) break;
+        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count))
+            return 1;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
         top = parent;
     }
     XWindowAttributes frame;
-    if (!XGetWindowAttributes(display, top, &frame)) return 1;
+    if (!XGetWindowAttributes(display, top, &frame))
+        return 1;
     std::printf("%d %d %d %d\n", frame.x, frame.y, frame.width + 2 * frame.border_width,
                 frame.height + 2 * frame.border_width);
     return 0;
@@ -191,11 +195,13 @@ int closeWindow(Display* display, Window window)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return usage();
+    if (argc < 2)
+        return usage();
     const std::string command = argv[1];
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "xprobe: cannot open display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+        std::fprintf(stderr, "xprobe: cannot open display %s\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
         return 1;
     }
     int result = -1;

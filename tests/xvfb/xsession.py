@@ -203,6 +203,19 @@ class Session:
     def window_name(self, window):
         return self.run("xdotool", "getwindowname", str(window)).rstrip("\n")
 
+    def property(self, window, name):
+        """The value of a window property as xprop prints it, None when unset."""
+        line = self.run("xprop", "-id", str(window), "-notype", name).strip()
+        if not line.startswith(name) or line.endswith("not found."):
+            return None
+        return line[len(name):].lstrip(" =:")
+
+    def viewable(self, window):
+        """Whether the window is mapped and shown; a destroyed window is not."""
+        result = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                                timeout=20)
+        return "IsViewable" in result.stdout
+
     def click(self, x, y):
         """A press and release of the left button at a screen position."""
         # XTest events are taken in order, so the press lands where the

@@ -23,6 +23,14 @@ struct Header {
     // Colour table as 0xFFRRGGBB, black past the entries the file holds.
     std::array<uint32_t, 256> palette{};
     uint64_t pixel_offset = 0;  // may lie past the end of the file
+
+    // Bytes of an uncompressed row, padded to 32 bits.
+    uint64_t stride() const { return (uint64_t(width) * bits + 31) / 32 * 4; }
+    // Where picture row `row` (top row 0) of an uncompressed file starts.
+    uint64_t rowOffset(int32_t row) const
+    {
+        return pixel_offset + uint64_t(top_down ? row : height - 1 - row) * stride();
+    }
 };
 
 // Status::ok and a filled header, or the reason the file cannot be decoded.

@@ -1,15 +1,13 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
-
-#include "bmp_header.h"
+#include "bmp_decode.h"
 #include "pixmap.h"
 
-// Pixel decoders. Each writes every pixel of `out` (already allocated to the
-// header's size) exactly once; pixels the data does not reach are black.
+// Pixel decoders. Each writes the kept pixels (columns x rows, out already
+// allocated to that size and zeroed) that the data holds; the others stay
+// black. False when the source cannot be read.
 namespace bmp {
 
-void decodeUncompressed(const Header& header, const uint8_t* data, size_t size, Pixmap& out);
-void decodeRunLength(const Header& header, const uint8_t* data, size_t size, Pixmap& out);
+bool decodeUncompressed(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out);
+bool decodeRunLength(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out);
 
 }  // namespace bmp

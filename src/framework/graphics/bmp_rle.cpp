@@ -1,90 +1,143 @@
 // Run-length compressed pixels (8 and 4 bits). Runs and literal strings that
 // pass the end of a row are cut there; rows and pixels that the data skips
-// (delta, end of line, end of bitmap, data ending early) stay black.
+// (delta, end of line, end of bitmap, data ending early) stay black. The
+// stream is read forward in bounded views; only kept pixels are written.
 #include <algorithm>
+#include <cstring>
 
 #include "bmp_pixels.h"
 
 namespace bmp {
 namespace {
 
-// Writes rows in file order and blackens whatever the decoder steps over, so
-// that every pixel is written exactly once. Positions only ever move forward.
-class RowWriter {
+// Forward reader of the stream.
+class Cursor {
 public:
-    RowWriter(const Header& header, Pixmap& out)
-        : out_(out), width_(header.width), height_(header.height), top_down_(header.top_down) {}
+    Cursor(Source& source, uint64_t position) : source_(source), position_(position) {}
 
-    int32_t width() const { return width_; }
-    int32_t height() const { return height_; }
-
-    // Row y of the file, blackened up to column x first; x < width.
-    uint32_t* seek(int32_t y, int32_t x)
+    // At least n bytes (n <= 260) from the position, or all that are left:
+    // `available` tells how many. False when the file cannot be read.
+    bool need(size_t n, const uint8_t*& bytes, size_t& available)
     {
-        blackenUntil(y, x);
-        return row(y);
+        if (position_ < start_ || position_ - start_ + n > window_.size) {
+            if (position_ >= source_.size()) {
+                available = 0;
+                return true;
+            }
+            if (!source_.view(position_, kMaxViewBytes, window_))
+                return false;
+            start_ = position_;
+        }
+        bytes = window_.data + (position_ - start_);
+        available = size_t(std::min<uint64_t>(window_.size - (position_ - start_), n));
+        return true;
     }
-    // Pixels up to column `end` of the current row have been written.
-    void wrote(int32_t end) { x_ = end; }
-
-    void finish() { blackenUntil(height_, 0); }
+    void skip(uint64_t n) { position_ += n; }
 
 private:
-    uint32_t* row(int32_t y) { return out_.row(top_down_ ? y : height_ - 1 - y); }
+    Source& source_;
+    uint64_t position_;
+    uint64_t start_ = 0;
+    Bytes window_;
+};
 
-    void blackenUntil(int32_t y, int32_t x)
+// Puts the pixels of file rows, given in file order, into the kept columns
+// and rows of the destination.
+class KeptWriter {
+public:
+    KeptWriter(const Header& header, const Axis& columns, const Axis& rows, Pixmap& out)
+        : header_(header), columns_(columns), rows_(rows), out_(out)
     {
-        while (y_ < y) {
-            uint32_t* r = row(y_);
-            std::fill(r + x_, r + width_, kOpaqueBlack);
-            ++y_;
-            x_ = 0;
-        }
-        if (y_ < height_ && x_ < x) {
-            uint32_t* r = row(y_);
-            std::fill(r + x_, r + x, kOpaqueBlack);
-            x_ = x;
+        const int32_t top = rows.at(0), bottom = rows.last();
+        last_file_row_ = header.top_down ? bottom : header.height - 1 - top;
+    }
+
+    // No file row from y on is kept.
+    bool pastLast(int64_t y) const { return y > last_file_row_; }
+
+    // File row y (y < height) becomes the current one.
+    void toRow(int64_t y)
+    {
+        if (y == y_)
+            return;
+        repeatRow();
+        y_ = y;
+        const int32_t row = header_.top_down ? int32_t(y) : header_.height - 1 - int32_t(y);
+        rows_.within(row, int64_t(row) + 1, first_, end_);
+    }
+
+    // Pixels [x, x + n) of the current row, n > 0 and x + n <= width; pixel
+    // x + i is value(i).
+    template <typename Value>
+    void put(int64_t x, int64_t n, const Value& value)
+    {
+        if (first_ >= end_)
+            return;
+        int32_t begin = 0, end = 0;
+        columns_.within(x, x + n, begin, end);
+        uint32_t* d = out_.row(first_);
+        if (columns_.isRun()) {
+            const int64_t skip = columns_.first + begin - x;
+            for (int32_t c = begin; c < end; ++c)
+                d[c] = value(skip + (c - begin));
+        } else {
+            for (int32_t c = begin; c < end; ++c)
+                d[c] = value(columns_.at(c) - x);
         }
     }
 
+    void finish() { repeatRow(); }
+
+private:
+    // A row kept more than once is decoded once and copied.
+    void repeatRow()
+    {
+        for (int32_t r = first_ + 1; r < end_; ++r)
+            std::memcpy(out_.row(r), out_.row(first_), size_t(out_.width) * sizeof(uint32_t));
+        first_ = end_ = 0;
+    }
+
+    const Header& header_;
+    const Axis& columns_;
+    const Axis& rows_;
     Pixmap& out_;
-    const int32_t width_;
-    const int32_t height_;
-    const bool top_down_;
-    int32_t y_ = 0;
-    int32_t x_ = 0;
+    int64_t last_file_row_ = 0;
+    int64_t y_ = -1;
+    int32_t first_ = 0;  // destination rows [first_, end_) show the current row
+    int32_t end_ = 0;
 };
 
 template <bool FourBits>
-void decode(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
+bool decode(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out)
 {
     const uint32_t* palette = header.palette.data();
-    RowWriter writer(header, out);
-    const int32_t width = writer.width();
-    uint64_t p = header.pixel_offset;
+    KeptWriter writer(header, columns, rows, out);
+    Cursor cursor(source, header.pixel_offset);
+    source.expect(header.pixel_offset, UINT64_MAX);
+    const int32_t width = header.width;
     int64_t x = 0;  // may pass the row's end; pixels there are dropped
     int64_t y = 0;
-    while (y < writer.height() && p < size && size - p >= 2) {
-        const unsigned count = data[p];
-        const unsigned value = data[p + 1];
-        p += 2;
+    const uint8_t* p = nullptr;
+    size_t available = 0;
+    while (y < header.height && !writer.pastLast(y)) {
+        if (!cursor.need(2, p, available))
+            return false;
+        if (available < 2)
+            break;
+        const unsigned count = p[0];
+        const unsigned value = p[1];
+        cursor.skip(2);
         if (count > 0) {
             if (x < width) {
-                const int32_t n = int32_t(std::min<int64_t>(count, width - x));
-                uint32_t* d = writer.seek(int32_t(y), int32_t(x)) + x;
+                const int64_t n = std::min<int64_t>(count, width - x);
+                writer.toRow(y);
                 if (FourBits) {
-                    const uint32_t first = palette[value >> 4], second = palette[value & 15];
-                    int32_t i = 0;
-                    for (; i + 2 <= n; i += 2) {
-                        d[i] = first;
-                        d[i + 1] = second;
-                    }
-                    if (i < n)
-                        d[i] = first;
+                    const uint32_t pair[2] = {palette[value >> 4], palette[value & 15]};
+                    writer.put(x, n, [&pair](int64_t i) { return pair[i & 1]; });
                 } else {
-                    std::fill_n(d, n, palette[value]);
+                    const uint32_t colour = palette[value];
+                    writer.put(x, n, [colour](int64_t) { return colour; });
                 }
-                writer.wrote(int32_t(x + n));
             }
             x += count;
             continue;
@@ -95,43 +148,44 @@ void decode(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
         } else if (value == 1) {  // end of bitmap
             break;
         } else if (value == 2) {  // delta: right and up
-            if (size - p < 2)
+            if (!cursor.need(2, p, available))
+                return false;
+            if (available < 2)
                 break;
-            x += data[p];
-            y += data[p + 1];
-            p += 2;
+            x += p[0];
+            y += p[1];
+            cursor.skip(2);
         } else {  // a literal string of `value` pixels, padded to 16 bits
             const uint64_t bytes = FourBits ? (value + 1) / 2 : value;
-            const uint64_t present = std::min<uint64_t>(bytes, size - p);
-            const int64_t readable = FourBits ? int64_t(present) * 2 : int64_t(present);
+            if (!cursor.need(bytes, p, available))
+                return false;
+            const int64_t readable = FourBits ? int64_t(available) * 2 : int64_t(available);
             const int64_t n = std::min<int64_t>({int64_t(value), readable, width - std::min<int64_t>(x, width)});
             if (n > 0) {
-                uint32_t* d = writer.seek(int32_t(y), int32_t(x)) + x;
-                const uint8_t* s = data + p;
-                if (FourBits) {
-                    for (int64_t i = 0; i < n; ++i)
-                        d[i] = palette[(i & 1) ? (s[i / 2] & 15) : (s[i / 2] >> 4)];
-                } else {
-                    for (int64_t i = 0; i < n; ++i)
-                        d[i] = palette[s[i]];
-                }
-                writer.wrote(int32_t(x + n));
+                writer.toRow(y);
+                const uint8_t* s = p;
+                if (FourBits)
+                    writer.put(x, n, [s, palette](int64_t i) {
+                        return palette[(i & 1) ? (s[i / 2] & 15) : (s[i / 2] >> 4)];
+                    });
+                else
+                    writer.put(x, n, [s, palette](int64_t i) { return palette[s[i]]; });
             }
             x += value;
-            p += (bytes + 1) & ~uint64_t(1);
+            cursor.skip((bytes + 1) & ~uint64_t(1));
         }
     }
     writer.finish();
+    return true;
 }
 
 }  // namespace
 
-void decodeRunLength(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
+bool decodeRunLength(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out)
 {
     if (header.encoding == Encoding::rle4)
-        decode<true>(header, data, size, out);
-    else
-        decode<false>(header, data, size, out);
+        return decode<true>(header, source, columns, rows, out);
+    return decode<false>(header, source, columns, rows, out);
 }
 
 }  // namespace bmp

@@ -1,4 +1,4 @@
-// Uncompressed and bit-field pixel rows.
+// Uncompressed and bit-field pixel rows, read a bounded piece at a time.
 #include <algorithm>
 #include <bit>
 
@@ -8,73 +8,71 @@
 namespace bmp {
 namespace {
 
-// Runs `convert(src, dst, n)` for every row, with n the number of pixels
-// whose bytes are all inside the data; the rest of the row is made black.
-template <typename Convert>
-void forEachRow(const Header& header, const uint8_t* data, size_t size, Pixmap& out, Convert convert)
-{
-    const uint64_t row_bits = uint64_t(header.width) * header.bits;
-    const uint64_t row_bytes = (row_bits + 7) / 8;
-    const uint64_t stride = (row_bits + 31) / 32 * 4;
-    for (int32_t i = 0; i < header.height; ++i) {
-        uint32_t* dst = out.row(header.top_down ? i : header.height - 1 - i);
-        const uint64_t start = header.pixel_offset + uint64_t(i) * stride;
-        int32_t count = 0;
-        if (start < size) {
-            const uint64_t available = size - start;
-            count = available >= row_bytes ? header.width : int32_t(available * 8 / header.bits);
-            if (count > 0)
-                convert(data + start, dst, count);
+// A pixel form: at(s, k) is pixel k of the bytes at s; run(s, phase, d, n)
+// writes n pixels starting `phase` pixels into the byte at s (phase is
+// non-zero only below 8 bits).
+struct Indexed1 {
+    const uint32_t* palette;
+    uint32_t at(const uint8_t* s, int64_t k) const { return palette[(s[k >> 3] >> (7 - (k & 7))) & 1]; }
+    void run(const uint8_t* s, int phase, uint32_t* d, int32_t n) const
+    {
+        int32_t x = 0;
+        for (; x < n && phase > 0 && phase < 8; ++x, ++phase)
+            d[x] = at(s, phase);
+        if (phase == 8)
+            ++s;
+        for (; x + 8 <= n; x += 8, ++s) {
+            const unsigned b = *s;
+            d[x] = palette[b >> 7];
+            d[x + 1] = palette[(b >> 6) & 1];
+            d[x + 2] = palette[(b >> 5) & 1];
+            d[x + 3] = palette[(b >> 4) & 1];
+            d[x + 4] = palette[(b >> 3) & 1];
+            d[x + 5] = palette[(b >> 2) & 1];
+            d[x + 6] = palette[(b >> 1) & 1];
+            d[x + 7] = palette[b & 1];
         }
-        std::fill(dst + count, dst + header.width, kOpaqueBlack);
+        for (int shift = 7; x < n; ++x, --shift)
+            d[x] = palette[(*s >> shift) & 1];
     }
-}
+};
 
-void decodeIndexed(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
-{
-    const uint32_t* palette = header.palette.data();
-    switch (header.bits) {
-    case 1:
-        forEachRow(header, data, size, out, [palette](const uint8_t* s, uint32_t* d, int32_t n) {
-            int32_t x = 0;
-            for (; x + 8 <= n; x += 8, ++s) {
-                const unsigned b = *s;
-                d[x] = palette[b >> 7];
-                d[x + 1] = palette[(b >> 6) & 1];
-                d[x + 2] = palette[(b >> 5) & 1];
-                d[x + 3] = palette[(b >> 4) & 1];
-                d[x + 4] = palette[(b >> 3) & 1];
-                d[x + 5] = palette[(b >> 2) & 1];
-                d[x + 6] = palette[(b >> 1) & 1];
-                d[x + 7] = palette[b & 1];
-            }
-            for (int shift = 7; x < n; ++x, --shift)
-                d[x] = palette[(*s >> shift) & 1];
-        });
-        break;
-    case 4:
-        forEachRow(header, data, size, out, [palette](const uint8_t* s, uint32_t* d, int32_t n) {
-            int32_t x = 0;
-            for (; x + 2 <= n; x += 2, ++s) {
-                d[x] = palette[*s >> 4];
-                d[x + 1] = palette[*s & 15];
-            }
-            if (x < n)
-                d[x] = palette[*s >> 4];
-        });
-        break;
-    default:
-        forEachRow(header, data, size, out, [palette](const uint8_t* s, uint32_t* d, int32_t n) {
-            for (int32_t x = 0; x < n; ++x)
-                d[x] = palette[s[x]];
-        });
-        break;
+struct Indexed4 {
+    const uint32_t* palette;
+    uint32_t at(const uint8_t* s, int64_t k) const { return palette[(s[k >> 1] >> ((k & 1) ? 0 : 4)) & 15]; }
+    void run(const uint8_t* s, int phase, uint32_t* d, int32_t n) const
+    {
+        int32_t x = 0;
+        if (phase == 1 && n > 0) {
+            d[x++] = palette[*s++ & 15];
+        }
+        for (; x + 2 <= n; x += 2, ++s) {
+            d[x] = palette[*s >> 4];
+            d[x + 1] = palette[*s & 15];
+        }
+        if (x < n)
+            d[x] = palette[*s >> 4];
     }
-}
+};
 
-void decodeBgr24(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
-{
-    forEachRow(header, data, size, out, [](const uint8_t* s, uint32_t* d, int32_t n) {
+struct Indexed8 {
+    const uint32_t* palette;
+    uint32_t at(const uint8_t* s, int64_t k) const { return palette[s[k]]; }
+    void run(const uint8_t* s, int, uint32_t* d, int32_t n) const
+    {
+        for (int32_t x = 0; x < n; ++x)
+            d[x] = palette[s[x]];
+    }
+};
+
+struct Bgr24 {
+    uint32_t at(const uint8_t* s, int64_t k) const
+    {
+        s += 3 * k;
+        return kOpaqueBlack | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
+    }
+    void run(const uint8_t* s, int, uint32_t* d, int32_t n) const
+    {
         int32_t x = 0;
         // Four pixels from three little-endian words.
         for (; x + 4 <= n; x += 4, s += 12) {
@@ -84,17 +82,25 @@ void decodeBgr24(const Header& header, const uint8_t* data, size_t size, Pixmap&
             d[x + 2] = kOpaqueBlack | (w1 >> 16) | (w2 << 16);
             d[x + 3] = kOpaqueBlack | (w2 >> 8);
         }
-        for (; x < n; ++x, s += 3)
-            d[x] = kOpaqueBlack | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
-    });
-}
+        for (int64_t k = 0; x < n; ++x, ++k)
+            d[x] = at(s, k);
+    }
+};
+
+struct Plain32 {
+    uint32_t at(const uint8_t* s, int64_t k) const { return kOpaqueBlack | le32(s + 4 * k); }
+    void run(const uint8_t* s, int, uint32_t* d, int32_t n) const
+    {
+        for (int32_t x = 0; x < n; ++x, s += 4)
+            d[x] = kOpaqueBlack | le32(s);
+    }
+};
 
 // One colour channel of a masked pixel: bits [low, low + width) of the value.
 struct Channel {
     int low = 0;
     int width = 0;
-    explicit Channel(uint32_t mask)
-        : low(mask == 0 ? 0 : std::countr_zero(mask)), width(std::popcount(mask)) {}
+    explicit Channel(uint32_t mask) : low(mask == 0 ? 0 : std::countr_zero(mask)), width(std::popcount(mask)) {}
     uint32_t maximum() const { return width == 0 ? 1 : uint32_t((uint64_t(1) << width) - 1); }
     // The channel scaled to 0..255, rounded to the nearest.
     uint32_t scale(uint64_t value) const { return uint32_t((value * 255 + maximum() / 2) / maximum()); }
@@ -131,7 +137,9 @@ struct WideMasks {
 
     explicit WideMasks(const Header& header)
         : mask{header.masks[0], header.masks[1], header.masks[2]},
-          channel{Channel(mask[0]), Channel(mask[1]), Channel(mask[2])} {}
+          channel{Channel(mask[0]), Channel(mask[1]), Channel(mask[2])}
+    {
+    }
     uint32_t convert(uint32_t v) const
     {
         uint32_t rgb = kOpaqueBlack;
@@ -142,54 +150,142 @@ struct WideMasks {
 };
 
 template <int Bytes, typename Masks>
-void decodeMaskedWith(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
-{
-    const Masks masks(header);
-    forEachRow(header, data, size, out, [&masks](const uint8_t* s, uint32_t* d, int32_t n) {
+struct Masked {
+    Masks masks;
+    explicit Masked(const Header& header) : masks(header) {}
+    uint32_t at(const uint8_t* s, int64_t k) const
+    {
+        s += Bytes * k;
+        return masks.convert(Bytes == 2 ? le16(s) : le32(s));
+    }
+    void run(const uint8_t* s, int, uint32_t* d, int32_t n) const
+    {
         for (int32_t x = 0; x < n; ++x, s += Bytes)
             d[x] = masks.convert(Bytes == 2 ? le16(s) : le32(s));
-    });
+    }
+};
+
+template <typename Form>
+class FormRowReader final : public RowReader {
+public:
+    FormRowReader(const Header& header, Source& source, Form form)
+        : header_(header),
+          source_(source),
+          form_(std::move(form)),
+          piece_pixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8)
+    {
+    }
+
+    int32_t read(int32_t row, const Axis& columns, int32_t from, int32_t count, uint32_t* out) override
+    {
+        const uint64_t start = header_.rowOffset(row);
+        const unsigned bits = header_.bits;
+        int32_t done = 0;
+        while (done < count && start < source_.size()) {
+            const int64_t c0 = columns.at(from + done);
+            int32_t n = 0;
+            if (columns.isRun()) {
+                n = int32_t(std::min<int64_t>(count - done, piece_pixels_));
+            } else {
+                int32_t begin = 0, end = 0;
+                columns.within(c0, c0 + piece_pixels_, begin, end);
+                n = std::min(end, from + count) - (from + done);
+            }
+            const int64_t c_end = columns.at(from + done + n - 1) + 1;
+            const uint64_t byte0 = uint64_t(c0) * bits / 8;
+            const int phase = int(c0 * bits % 8 / bits);
+            const uint64_t byte_end = (uint64_t(c_end) * bits + 7) / 8;
+            Bytes bytes;
+            if (!source_.view(start + byte0, size_t(byte_end - byte0), bytes))
+                return -1;
+            const int64_t available = std::max<int64_t>(0, int64_t(bytes.size) * 8 / bits - phase);
+            int32_t written = 0;
+            if (columns.isRun()) {
+                written = int32_t(std::min<int64_t>(n, available));
+                form_.run(bytes.data, phase, out + done, written);
+            } else {
+                for (; written < n; ++written) {
+                    const int64_t k = columns.at(from + done + written) - c0;
+                    if (k >= available)
+                        break;
+                    out[done + written] = form_.at(bytes.data, k + phase);
+                }
+            }
+            done += written;
+            if (written < n)
+                break;  // the data ends inside this piece
+        }
+        return done;
+    }
+
+private:
+    const Header& header_;
+    Source& source_;
+    const Form form_;
+    const int64_t piece_pixels_;  // a piece's bytes fit one view
+};
+
+template <typename Form>
+std::unique_ptr<RowReader> reader(const Header& header, Source& source, Form form)
+{
+    return std::make_unique<FormRowReader<Form>>(header, source, std::move(form));
 }
 
-void decodeMasked(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
+std::unique_ptr<RowReader> maskedReader(const Header& header, Source& source)
 {
     const bool plain_rgb = header.masks[0] == 0x00FF0000u && header.masks[1] == 0x0000FF00u &&
                            header.masks[2] == 0x000000FFu;
-    if (header.bits == 32 && plain_rgb) {
-        forEachRow(header, data, size, out, [](const uint8_t* s, uint32_t* d, int32_t n) {
-            for (int32_t x = 0; x < n; ++x, s += 4)
-                d[x] = kOpaqueBlack | le32(s);
-        });
-        return;
-    }
+    if (header.bits == 32 && plain_rgb)
+        return reader(header, source, Plain32{});
     bool narrow = true;
     for (uint32_t mask : header.masks)
         narrow = narrow && std::popcount(mask) <= 8;
     if (header.bits == 16)
-        narrow ? decodeMaskedWith<2, NarrowMasks>(header, data, size, out)
-               : decodeMaskedWith<2, WideMasks>(header, data, size, out);
-    else
-        narrow ? decodeMaskedWith<4, NarrowMasks>(header, data, size, out)
-               : decodeMaskedWith<4, WideMasks>(header, data, size, out);
+        return narrow ? reader(header, source, Masked<2, NarrowMasks>(header))
+                      : reader(header, source, Masked<2, WideMasks>(header));
+    return narrow ? reader(header, source, Masked<4, NarrowMasks>(header))
+                  : reader(header, source, Masked<4, WideMasks>(header));
 }
 
 }  // namespace
 
-void decodeUncompressed(const Header& header, const uint8_t* data, size_t size, Pixmap& out)
+std::unique_ptr<RowReader> makeRowReader(const Header& header, Source& source)
 {
+    const uint32_t* palette = header.palette.data();
     switch (header.bits) {
     case 1:
+        return reader(header, source, Indexed1{palette});
     case 4:
+        return reader(header, source, Indexed4{palette});
     case 8:
-        decodeIndexed(header, data, size, out);
-        break;
+        return reader(header, source, Indexed8{palette});
     case 24:
-        decodeBgr24(header, data, size, out);
-        break;
+        return reader(header, source, Bgr24{});
     default:
-        decodeMasked(header, data, size, out);
-        break;
+        return maskedReader(header, source);
     }
+}
+
+bool decodeUncompressed(const Header& header, Source& source, const Axis& columns, const Axis& rows, Pixmap& out)
+{
+    const std::unique_ptr<RowReader> rowReader = makeRowReader(header, source);
+    // Where the kept rows are dense in the file, let it read ahead across them.
+    const uint64_t first = std::min(header.rowOffset(rows.at(0)), header.rowOffset(rows.last()));
+    const uint64_t end = std::max(header.rowOffset(rows.at(0)), header.rowOffset(rows.last())) + header.stride();
+    const uint64_t kept = uint64_t(rows.size()) * (uint64_t(columns.last() - columns.at(0) + 1) * header.bits / 8 + 1);
+    if (kept * 2 >= end - first)
+        source.expect(first, end);
+
+    // Destination rows in the order of their place in the file, up to the
+    // first that starts past the data: from there on all stay black.
+    for (int32_t i = 0; i < rows.size(); ++i) {
+        const int32_t y = header.top_down ? i : rows.size() - 1 - i;
+        if (header.rowOffset(rows.at(y)) >= source.size())
+            break;
+        if (rowReader->read(rows.at(y), columns, 0, columns.size(), out.row(y)) < 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace bmp

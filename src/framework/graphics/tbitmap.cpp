@@ -1,70 +1,50 @@
 #include "tbitmap.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
-#include <cerrno>
-#include <vector>
-
-#include "bmp_reader.h"
+#include "bmp_decode.h"
 #include "exception.h"
 
 namespace {
 
-// No valid bitmap needs more bytes than its largest pixel store in 32 bits
-// plus room for headers, masks and a full colour table; bytes past this are
-// never read, as if the file ended there.
-constexpr size_t kMaxFileBytes = size_t(bmp::kMaxPixels) * 4 + (size_t(1) << 20);
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void failOpen(const std::string& path)
+// The part of the picture inside keep, and where that part starts.
+bmp::AxesFor windowAxes(const TRect& keep, TPoint& origin)
 {
-    throw Exception("Cannot open file " + path);
+    return [&keep, &origin](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
+        const int32_t left = std::clamp(keep.Left, 0, width), right = std::clamp(keep.Right, left, width);
+        const int32_t top = std::clamp(keep.Top, 0, height), bottom = std::clamp(keep.Bottom, top, height);
+        origin = TPoint{left, top};
+        columns = bmp::Axis::run(left, right - left);
+        rows = bmp::Axis::run(top, bottom - top);
+    };
 }
 
-std::vector<uint8_t> readWholeFile(const std::string& path)
+Pixmap decodeOrThrow(bmp::Source& source, const bmp::AxesFor& axes)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        failOpen(path);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
-        failOpen(path);
-
-    std::vector<uint8_t> bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(std::min(size_t(info.st_size), kMaxFileBytes));
-    size_t length = 0;
-    while (length < kMaxFileBytes) {
-        if (bytes.size() == length)
-            bytes.resize(std::min(kMaxFileBytes, std::max<size_t>(length * 2, 65536)));
-        ssize_t got = ::read(file.get(), bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw Exception("Stream read error");
-        if (got == 0)
-            break;
-        length += size_t(got);
+    bmp::Result result = bmp::decode(source, bmp::kMaxPixels, axes);
+    switch (result.status) {
+    case bmp::Status::ok:
+    case bmp::Status::empty:
+        return std::move(result.pixels);
+    default:
+        throw Exception(bmp::message(result.status));
     }
-    bytes.resize(length);
-    return bytes;
+}
+
+Pixmap decodeFile(const std::string& path, const bmp::AxesFor& axes)
+{
+    uint64_t size = 0;
+    const bmp::Descriptor file(bmp::openRegularFile(path.c_str(), size));
+    if (file.get() < 0)
+        throw Exception("Cannot open file " + path);
+    bmp::FileSource source(file.get(), size);
+    return decodeOrThrow(source, axes);
+}
+
+Pixmap decodeMemory(const uint8_t* data, size_t size, const bmp::AxesFor& axes)
+{
+    bmp::MemorySource source(data, size);
+    return decodeOrThrow(source, axes);
 }
 
 }  // namespace
@@ -75,18 +55,38 @@ TBitmap::~TBitmap() = default;
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    std::vector<uint8_t> bytes = readWholeFile(path);
-    bmp::Result result = bmp::decode(bytes.data(), bytes.size());
-    switch (result.status) {
-    case bmp::Status::ok:
-        Assign(std::move(result.pixels));
-        return;
-    case bmp::Status::empty:
-        Assign(Pixmap{});
-        return;
-    default:
-        throw Exception(bmp::message(result.status));
-    }
+    Assign(decodeFile(path, bmp::wholePicture), TPoint{});
+}
+
+void TBitmap::LoadFromFile(const std::string& path, const TRect& keep)
+{
+    TPoint origin;
+    Pixmap pixels = decodeFile(path, windowAxes(keep, origin));
+    Assign(std::move(pixels), origin);
+}
+
+void TBitmap::LoadSampled(const std::string& path, const bmp::SamplingFor& sampling)
+{
+    bmp::Sampling chosen;
+    Assign(decodeFile(path, bmp::sampledAxes(sampling, chosen)), TPoint{});
+}
+
+void TBitmap::LoadFromMemory(const uint8_t* data, size_t size)
+{
+    Assign(decodeMemory(data, size, bmp::wholePicture), TPoint{});
+}
+
+void TBitmap::LoadFromMemory(const uint8_t* data, size_t size, const TRect& keep)
+{
+    TPoint origin;
+    Pixmap pixels = decodeMemory(data, size, windowAxes(keep, origin));
+    Assign(std::move(pixels), origin);
+}
+
+void TBitmap::LoadSampledFromMemory(const uint8_t* data, size_t size, const bmp::SamplingFor& sampling)
+{
+    bmp::Sampling chosen;
+    Assign(decodeMemory(data, size, bmp::sampledAxes(sampling, chosen)), TPoint{});
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height)
@@ -102,7 +102,13 @@ void TBitmap::SetSize(int32_t width, int32_t height)
 
 void TBitmap::Assign(Pixmap pixels)
 {
+    Assign(std::move(pixels), TPoint{});
+}
+
+void TBitmap::Assign(Pixmap pixels, TPoint origin)
+{
     pixels_ = std::move(pixels);
+    origin_ = origin;
     if (canvas_->OnChange)
         canvas_->OnChange();
 }

@@ -1,11 +1,19 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "bmp_reader.h"
 #include "pixmap.h"
 #include "tcanvas.h"
+#include "trect.h"
 
 // A bitmap object. A new one has no image (Empty(), zero size).
+//
+// A bitmap may hold only part of a picture: its pixels then start at Origin()
+// in the picture, and the bitmap's pixel reads (Pixel, and CopyRect with it as
+// the source) take picture coordinates, reading black outside the part held.
 class TBitmap {
 public:
     TBitmap();
@@ -13,29 +21,56 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    // Reads the file as a Windows bitmap, whatever its name. A file of zero
-    // bytes gives an empty bitmap. Raises Exception with the loader's message
-    // on failure, leaving the bitmap as it was.
+    // Every load reads the file as a Windows bitmap, whatever its name. Only
+    // regular files are opened, so a pipe or a device never blocks. A file of
+    // zero bytes gives an empty bitmap. On failure each raises Exception with
+    // the loader's message and leaves the bitmap as it was.
+
+    // The whole picture.
     void LoadFromFile(const std::string& path);
+    // Only the part of the picture inside keep (picture coordinates), clipped
+    // to the picture; a keep that misses the picture leaves an empty bitmap.
+    void LoadFromFile(const std::string& path, const TRect& keep);
+    // The picture resampled: columns.size() x rows.size() pixels, pixel
+    // (x, y) being picture pixel (columns[x], rows[y]).
+    void LoadSampled(const std::string& path, const bmp::SamplingFor& sampling);
+
+    // The same for a bitmap file already in memory (built into the program).
+    void LoadFromMemory(const uint8_t* data, size_t size);
+    void LoadFromMemory(const uint8_t* data, size_t size, const TRect& keep);
+    void LoadSampledFromMemory(const uint8_t* data, size_t size, const bmp::SamplingFor& sampling);
 
     // Gives the bitmap a width x height image filled with white.
     void SetSize(int32_t width, int32_t height);
 
+    // The size of the part held.
     int32_t Width() const { return pixels_.empty() ? 0 : pixels_.width; }
     int32_t Height() const { return pixels_.empty() ? 0 : pixels_.height; }
     bool Empty() const { return pixels_.empty(); }
+    // Where the part held lies in the picture; (0, 0) unless loaded with keep.
+    TPoint Origin() const { return origin_; }
 
     TCanvas& Canvas() { return *canvas_; }
 
-    // Pixel at (x, y); the caller keeps it inside the image.
-    uint32_t Pixel(int32_t x, int32_t y) const { return pixels_.row(y)[x]; }
+    // Colour (0xFFRRGGBB) of picture pixel (x, y); black outside the part held.
+    uint32_t Pixel(int32_t x, int32_t y) const
+    {
+        const int64_t px = int64_t(x) - origin_.x, py = int64_t(y) - origin_.y;
+        if (pixels_.empty() || px < 0 || py < 0 || px >= pixels_.width || py >= pixels_.height)
+            return kOpaqueBlack;
+        return opaque(pixels_.row(int32_t(py))[px]);
+    }
+    // The part held, its (0, 0) at Origin(). Words as described in pixmap.h.
     const Pixmap& Pixels() const { return pixels_; }
     Pixmap& MutablePixels() { return pixels_; }
 
-    // Takes over an already decoded image.
+    // Takes over an already decoded image; the origin becomes (0, 0).
     void Assign(Pixmap pixels);
 
 private:
+    void Assign(Pixmap pixels, TPoint origin);
+
     Pixmap pixels_;
+    TPoint origin_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -25,20 +25,26 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
     if (to.empty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
 
+    // Both rectangles are in picture coordinates; a bitmap that holds part of
+    // a picture keeps that part from its origin on.
+    const int64_t left = int64_t(dest.Left) - owner_.Origin().x, top = int64_t(dest.Top) - owner_.Origin().y;
+    const int64_t sourceLeft = int64_t(sourceRect.Left) - source.owner_.Origin().x;
+    const int64_t sourceTop = int64_t(sourceRect.Top) - source.owner_.Origin().y;
+
     // Clip the destination to this bitmap; everything below works on
     // offsets inside dest, so no index can leave either bitmap.
-    const int64_t x0 = std::max<int64_t>(0, -int64_t(dest.Left));
-    const int64_t y0 = std::max<int64_t>(0, -int64_t(dest.Top));
-    const int64_t x1 = std::min<int64_t>(dw, int64_t(to.width) - dest.Left);
-    const int64_t y1 = std::min<int64_t>(dh, int64_t(to.height) - dest.Top);
+    const int64_t x0 = std::max<int64_t>(0, -left);
+    const int64_t y0 = std::max<int64_t>(0, -top);
+    const int64_t x1 = std::min<int64_t>(dw, int64_t(to.width) - left);
+    const int64_t y1 = std::min<int64_t>(dh, int64_t(to.height) - top);
     if (x0 >= x1 || y0 >= y1)
         return;
 
     const bool sourceEmpty = from.empty();
     const bool oneToOne = sw == dw && sh == dh;
     for (int64_t y = y0; y < y1; ++y) {
-        uint32_t* out = to.row(int32_t(dest.Top + y)) + dest.Left;
-        const int64_t sy = int64_t(sourceRect.Top) + scaled(y, sh, dh);
+        uint32_t* out = to.row(int32_t(top + y)) + left;
+        const int64_t sy = sourceTop + scaled(y, sh, dh);
         if (sourceEmpty || sy < 0 || sy >= from.height) {
             std::fill(out + x0, out + x1, kOpaqueBlack);
             continue;
@@ -47,17 +53,16 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
         if (oneToOne) {
             // Split the row into the part that lies inside the source and
             // the black margins on either side of it.
-            const int64_t inside0 = std::clamp<int64_t>(-int64_t(sourceRect.Left), x0, x1);
-            const int64_t inside1 = std::clamp<int64_t>(int64_t(from.width) - sourceRect.Left, inside0, x1);
+            const int64_t inside0 = std::clamp<int64_t>(-sourceLeft, x0, x1);
+            const int64_t inside1 = std::clamp<int64_t>(int64_t(from.width) - sourceLeft, inside0, x1);
             std::fill(out + x0, out + inside0, kOpaqueBlack);
             if (inside1 > inside0)
-                std::memcpy(out + inside0, in + sourceRect.Left + inside0,
-                            size_t(inside1 - inside0) * sizeof(uint32_t));
+                std::memcpy(out + inside0, in + sourceLeft + inside0, size_t(inside1 - inside0) * sizeof(uint32_t));
             std::fill(out + inside1, out + x1, kOpaqueBlack);
             continue;
         }
         for (int64_t x = x0; x < x1; ++x) {
-            const int64_t sx = int64_t(sourceRect.Left) + scaled(x, sw, dw);
+            const int64_t sx = sourceLeft + scaled(x, sw, dw);
             out[x] = (sx < 0 || sx >= from.width) ? kOpaqueBlack : in[sx];
         }
     }

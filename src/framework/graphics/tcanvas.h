@@ -16,6 +16,8 @@ public:
     // by dropping or repeating pixels when the sizes differ (the program's own
     // copies are always 1:1). Only pixels inside this bitmap are written;
     // source pixels outside the source bitmap, or of an empty one, read as black.
+    // Both rectangles are in picture coordinates: a bitmap holding part of a
+    // picture (TBitmap::Origin) holds it at its place, black all around.
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
 
     TBitmap& Bitmap() const { return owner_; }

@@ -14,8 +14,7 @@ std::string lowerExtension(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
     std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return ext;
 }
 
@@ -27,7 +26,10 @@ void TPicture::LoadFromFile(const std::string& path)
     if (ext != "bmp")
         throw Exception("Unknown picture file extension (." + ext + ")");
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromFile(path);
+    if (Sampling)
+        bitmap->LoadSampled(path, Sampling);
+    else
+        bitmap->LoadFromFile(path);
     adopt(std::move(bitmap));
 }
 

@@ -10,8 +10,13 @@ class TPicture {
 public:
     // Picks the picture kind by the name's extension, compared without regard
     // to case; ".bmp" reads a Windows bitmap. On failure raises Exception and
-    // keeps what it had.
+    // keeps what it had. With Sampling set, only the sampled pixels are kept.
     void LoadFromFile(const std::string& path);
+
+    // Which pixels a loaded picture keeps, chosen once its size is known;
+    // unset, the whole picture. An image control that stretches its picture
+    // sets it to the pixels it shows.
+    bmp::SamplingFor Sampling;
 
     bool HasGraphic() const { return bitmap_ != nullptr; }
     TBitmap* Graphic() const { return bitmap_.get(); }

@@ -17,3 +17,10 @@ constexpr TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     return TRect{left, top, right, bottom};
 }
+
+// A position in pixels.
+struct TPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+};

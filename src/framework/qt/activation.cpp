@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
-
-#include "tform.h"
+#include <QHash>
 
 namespace activation {
 namespace {
@@ -14,14 +13,21 @@ QPointer<QWidget>& record()
     return current;
 }
 
+QHash<QWidget*, std::function<void()>>& followed()
+{
+    static QHash<QWidget*, std::function<void()>> windows;
+    return windows;
+}
+
 class ClickToFocus : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-            auto* form = qobject_cast<TForm*>(static_cast<QWidget*>(watched)->window());
-            if (form && QApplication::activeWindow() != form && !QApplication::activeModalWidget())
-                Activate(form);
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (followed().contains(window) && QApplication::activeWindow() != window &&
+                !QApplication::activeModalWidget())
+                Activate(window);
         }
         return false;
     }
@@ -29,26 +35,34 @@ protected:
 
 }  // namespace
 
+void Follow(QWidget* window, std::function<void()> activated)
+{
+    followed().insert(window, std::move(activated));
+    QObject::connect(window, &QObject::destroyed, [window] { followed().remove(window); });
+}
+
 QWidget* Current()
 {
     return record().data();
 }
 
-void FocusEntered(TForm* form)
+void FocusEntered(QWidget* window)
 {
+    const auto entry = followed().constFind(window);
     // A late notice for a window that has hidden meanwhile changes nothing.
-    if (!form || !form->isVisible() || record() == form)
+    if (entry == followed().cend() || !window->isVisible() || record() == window)
         return;
-    record() = form;
-    form->DoActivate();
+    const std::function<void()> activated = entry.value();
+    record() = window;
+    activated();
 }
 
-void Activate(TForm* form)
+void Activate(QWidget* window)
 {
-    if (!form || !form->isVisible())
+    if (!window || !window->isVisible())
         return;
-    form->activateWindow();
-    FocusEntered(form);
+    window->activateWindow();
+    FocusEntered(window);
 }
 
 void InstallClickToFocus()
@@ -72,8 +86,8 @@ ModalWindowScope::~ModalWindowScope()
     restore();
     // The window below takes the focus back, which the window system does
     // not always hand it by itself.
-    if (auto* form = qobject_cast<TForm*>(previous_.data()); form && form->isVisible())
-        form->activateWindow();
+    if (previous_ && followed().contains(previous_) && previous_->isVisible())
+        previous_->activateWindow();
 }
 
 bool ModalWindowScope::eventFilter(QObject* watched, QEvent* event)

@@ -2,30 +2,33 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
-class TForm;
-
-// The record of which of the program's windows (its forms and its modal
-// message windows) last took the keyboard focus. When the focus enters a
-// form that the record does not name, the record moves to that form and the
-// form's activation event is raised. Windows outside the record (the file
-// dialog, other applications) leave it as it is.
+// The record of which of the program's windows (the forms, which register
+// themselves, and the modal message windows) last took the keyboard focus.
+// When the focus enters a registered window that the record does not name,
+// the record moves to it and the window's activation runs. Windows outside
+// the record (the file dialog, other applications) leave it as it is.
 namespace activation {
+
+// Registers window with the record: activated runs whenever the record moves
+// to it. The registration ends when the window is destroyed.
+void Follow(QWidget* window, std::function<void()> activated);
 
 // The window the record names; null before any window took the focus.
 QWidget* Current();
 
-// The focus has entered form: records it and raises its activation event
-// when the record named another window or none.
-void FocusEntered(TForm* form);
+// The focus has entered window: when it is registered, records it and runs
+// its activation if the record named another window or none.
+void FocusEntered(QWidget* window);
 
-// Gives form the focus, both in the record and in the window system, which
+// Gives window the focus, both in the record and in the window system, which
 // without a window manager would not move the focus to it by itself.
-void Activate(TForm* form);
+void Activate(QWidget* window);
 
-// Gives a form the focus when a mouse press lands on it while it is not the
-// active window, as a window manager's click-to-focus would; without a
-// window manager X gives a clicked window no focus.
+// Gives a registered window the focus when a mouse press lands on it while
+// it is not the active window, as a window manager's click-to-focus would;
+// without a window manager X gives a clicked window no focus.
 void InstallClickToFocus();
 
 // For the lifetime of a modal message window: the record names the window

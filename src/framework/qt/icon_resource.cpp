@@ -72,7 +72,7 @@ QIcon LoadResourceIcon(const QString& resource)
         auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int32_t x = 0; x < width; ++x) {
             const bool transparent = maskBits[x / 8] & (0x80 >> (x % 8));
-            out[x] = transparent ? 0u : decoded.pixels.row(y)[x];
+            out[x] = transparent ? 0u : opaque(decoded.pixels.row(y)[x]);
         }
     }
     return QIcon(QPixmap::fromImage(image));

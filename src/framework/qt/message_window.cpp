@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "activation.h"
-#include "tapplication.h"
+#include "app_title.h"
 
 QString MessageText(const std::string& text)
 {
@@ -17,7 +17,7 @@ QString MessageText(const std::string& text)
 void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box;
-    box.setWindowTitle(QString::fromStdString(Application->Title()));
+    box.setWindowTitle(ProvidedTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -1,43 +1,153 @@
 #include "picture_preview.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <exception>
+#include <mutex>
 
 #include "exception.h"
 #include "resource_bitmap.h"
+#include "stretch.h"
 #include "tbitmap.h"
 
 namespace {
+
 constexpr int kPreviewSide = 200;
+
+// The one worker thread of all previews: a new request drops the ones still
+// waiting, so at most one decode runs that nobody will see.
+QThreadPool& previewPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return *pool;
 }
 
-PicturePreview::PicturePreview(QWidget* parent) : QLabel(parent)
+// A picture of width x height fitted into side x side, keeping its
+// proportions; smaller pictures keep their size.
+QSize fitted(int32_t width, int32_t height, int side)
 {
-    setMinimumSize(kPreviewSide, kPreviewSide);
-    setAlignment(Qt::AlignCenter);
-    setFrameShape(QFrame::StyledPanel);
-    setText(tr("(None)"));
+    const QSize whole(width, height);
+    if (width <= side && height <= side)
+        return whole;
+    return whole.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+struct Decoded {
+    QImage image;
+    QSize whole;
+};
+
+// Runs on the worker thread: the file sampled to fit into side x side device
+// pixels, or a null image when it is no readable bitmap.
+Decoded decodeFitted(const std::string& path, int side)
+{
+    Decoded decoded;
+    TBitmap bitmap;
+    try {
+        bitmap.LoadSampled(path, [&decoded, side](int32_t width, int32_t height) {
+            decoded.whole = QSize(width, height);
+            const QSize shown = fitted(width, height, side);
+            return bmp::Sampling{stretch::sources(width, shown.width()), stretch::sources(height, shown.height())};
+        });
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+    decoded.image = ImageView(bitmap.Pixels()).copy();
+    if (decoded.image.isNull())
+        decoded.whole = QSize();
+    return decoded;
+}
+
+}  // namespace
+
+// Where a finished decode is delivered: the preview while it lives.
+struct PicturePreview::Mailbox {
+    std::mutex lock;
+    PicturePreview* preview = nullptr;
+};
+
+PicturePreview::PicturePreview(QWidget* parent)
+    : QWidget(parent), picture_(new QLabel(this)), size_(new QLabel(this)), mailbox_(std::make_shared<Mailbox>())
+{
+    mailbox_->preview = this;
+    picture_->setMinimumSize(kPreviewSide, kPreviewSide);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setFrameShape(QFrame::StyledPanel);
+    picture_->setObjectName(QStringLiteral("picture"));
+    size_->setObjectName(QStringLiteral("pictureSize"));
+    size_->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(size_);
+    showNothing();
+}
+
+PicturePreview::~PicturePreview()
+{
+    // A decode still running finds no one to deliver to.
+    std::lock_guard<std::mutex> hold(mailbox_->lock);
+    mailbox_->preview = nullptr;
 }
 
 void PicturePreview::showFile(const QString& path)
 {
-    showing_ = false;
-    setPixmap(QPixmap());
-    setText(tr("(None)"));
-    const QFileInfo info(path);
-    if (!info.isFile())
+    // The name field and the list both announce the same file.
+    if (path == requested_)
         return;
-    TBitmap bitmap;
-    try {
-        bitmap.LoadFromFile(path.toStdString());
-    } catch (const Exception&) {
+    requested_ = path;
+    const quint64 request = ++latest_;
+    QThreadPool& pool = previewPool();
+    pool.clear();
+    showNothing();
+    if (!QFileInfo(path).isFile()) {
+        answered_ = path;
+        emit answered();
         return;
     }
-    const QImage image = ImageView(bitmap.Pixels());
-    if (image.isNull())
+    const qreal scale = devicePixelRatioF();
+    const int side = qRound(kPreviewSide * scale);
+    pool.start([mailbox = mailbox_, file = path.toStdString(), side, scale, request] {
+        Decoded decoded = decodeFitted(file, side);
+        decoded.image.setDevicePixelRatio(scale);
+        std::lock_guard<std::mutex> hold(mailbox->lock);
+        if (PicturePreview* preview = mailbox->preview)
+            QMetaObject::invokeMethod(
+                preview, [preview, request, decoded] { preview->present(request, decoded.image, decoded.whole); },
+                Qt::QueuedConnection);
+    });
+}
+
+void PicturePreview::present(quint64 request, const QImage& image, QSize whole)
+{
+    if (request != latest_)
         return;
-    const QSize fit = image.size().boundedTo(QSize(kPreviewSide, kPreviewSide));
-    setPixmap(QPixmap::fromImage(image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    showing_ = true;
-    setToolTip(QStringLiteral("%1 x %2").arg(bitmap.Width()).arg(bitmap.Height()));
+    if (image.isNull()) {
+        showNothing();
+    } else {
+        picture_->setText(QString());
+        picture_->setPixmap(QPixmap::fromImage(image));
+        size_->setText(tr("%1 × %2 pixels").arg(whole.width()).arg(whole.height()));
+        showing_ = true;
+    }
+    answered_ = requested_;
+    emit answered();
+}
+
+void PicturePreview::showNothing()
+{
+    showing_ = false;
+    picture_->setPixmap(QPixmap());
+    picture_->setText(tr("(None)"));
+    size_->setText(QString());
 }

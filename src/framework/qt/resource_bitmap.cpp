@@ -4,12 +4,17 @@
 
 #include "bmp_reader.h"
 
-Pixmap LoadResourceBitmap(const QString& resource)
+QByteArray ResourceBytes(const QString& resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    return file.readAll();
+}
+
+Pixmap LoadResourceBitmap(const QString& resource)
+{
+    const QByteArray bytes = ResourceBytes(resource);
     bmp::Result decoded = bmp::decode(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     if (decoded.status != bmp::Status::ok)
         return {};

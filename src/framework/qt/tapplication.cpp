@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <unistd.h>
 
 #include <climits>
 
 #include "activation.h"
+#include "app_title.h"
 #include "icon_resource.h"
+#include "qt_translations.h"
 #include "resource_pages.h"
 
 namespace {
@@ -19,9 +22,22 @@ char* arguments[] = {programName.data(), nullptr};
 
 const char* const kIconResource = ":/MAINICON";
 
+// The program keeps no settings and writes no files, and neither does Qt for
+// it: the user folder of Qt's own settings (the file dialog's folder history,
+// view and sidebar) is one where no file can be made, so every file dialog
+// starts from Qt's defaults and nothing is written or read back.
+void keepNoSettings()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 }  // namespace
 
-TApplication::TApplication() = default;
+TApplication::TApplication()
+{
+    SetTitleProvider([this] { return QString::fromStdString(Title()); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -44,6 +60,8 @@ void TApplication::Initialize()
         arguments[0] = programName.data();
         ownApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
     }
+    keepNoSettings();
+    LoadQtTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
     if (!icon.isNull())
@@ -54,15 +72,15 @@ void TApplication::Initialize()
 void TApplication::adopt(TForm* form)
 {
     forms_.emplace_back(form);
-    if (!mainForm_) {
-        mainForm_ = form;
+    if (!MainForm()) {
+        TForm::SetMainForm(form, [this] { Terminate(); });
         terminated_ = false;
     }
 }
 
 void TApplication::Run()
 {
-    if (mainForm_ && !terminated_) {
+    if (MainForm() && !terminated_) {
         running_ = true;
         ReleaseResourcePages();
         QApplication::exec();

@@ -18,7 +18,9 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Prepares the window system (unless the process already did) with the
-    // icon "MAINICON" built into the program. Reads no command line.
+    // icon "MAINICON" built into the program and Qt's own texts in the
+    // user's language. Reads no command line, and keeps Qt from keeping
+    // settings of its own.
     void Initialize();
 
     // Creates a form of class T, stores it in form, and builds its controls
@@ -43,7 +45,7 @@ public:
     void Terminate();
 
     // The first form created and still alive; null when there is none.
-    TForm* MainForm() const { return mainForm_.data(); }
+    TForm* MainForm() const { return TForm::MainForm(); }
 
     // Full path of the running program file, symlinks resolved.
     std::string ExeName() const;
@@ -60,7 +62,6 @@ private:
 
     std::unique_ptr<QApplication> ownApplication_;
     std::vector<QPointer<TForm>> forms_;
-    QPointer<TForm> mainForm_;
     bool terminated_ = false;
     bool running_ = false;
 };

@@ -3,17 +3,66 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "activation.h"
+#include "app_title.h"
 #include "handler_boundary.h"
-#include "tapplication.h"
 #include "tbutton.h"
 #include "vclfont.h"
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+struct MainFormRecord {
+    QPointer<TForm> form;
+    std::function<void()> closed;
+};
+
+MainFormRecord& mainForm()
+{
+    static MainFormRecord record;
+    return record;
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent)
+{
+    // A form is laid out as designed, left to right, even where the user's
+    // language runs right to left, as Qt's own dialogs then do.
+    setLayoutDirection(Qt::LeftToRight);
+    activation::Follow(this, [this] { DoActivate(); });
+}
+
+void TForm::SetMainForm(TForm* form, std::function<void()> closed)
+{
+    const QPointer<TForm> previous = mainForm().form;
+    mainForm() = {form, std::move(closed)};
+    if (previous)
+        previous->updateWindowName();
+    if (form)
+        form->updateWindowName();
+}
+
+TForm* TForm::MainForm()
+{
+    return mainForm().form.data();
+}
+
+void TForm::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    updateWindowName();
+}
+
+void TForm::updateWindowName()
+{
+    const QString title = this == MainForm() ? ProvidedTitle() : QString();
+    setWindowTitle(title.isEmpty() ? caption_ : title);
+}
 
 void TForm::Show()
 {
@@ -29,19 +78,38 @@ void TForm::Hide()
 
 void TForm::setVisible(bool visible)
 {
-    if (visible && !isVisible() && !shownBefore_)
-        placeForFirstShowing();
+    if (visible && !isVisible()) {
+        // Placed before its window exists, a form is placed by its frame, as
+        // centring on the first showing needs.
+        if (!shownBefore_)
+            placeForFirstShowing();
+        belongToMainForm();
+    }
     const bool heldFocus = activation::Current() == this;
     if (!visible)
         firstShowing_ = false;
     QWidget::setVisible(visible);
-    if (!visible && heldFocus && this != Application->MainForm())
-        activation::Activate(Application->MainForm());
+    if (!visible && heldFocus && this != MainForm())
+        activation::Activate(MainForm());
 }
 
 void TForm::Close()
 {
     close();
+}
+
+// A form other than the main one is shown as a window of the main form, so
+// the window system keeps it with the main window and taskbars leave it out.
+// Only a dialog's window gets that link on X (WM_TRANSIENT_FOR).
+void TForm::belongToMainForm()
+{
+    TForm* main = MainForm();
+    if (!main || main == this || !main->windowHandle())
+        return;
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    create();
+    windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void TForm::placeForFirstShowing()
@@ -76,13 +144,16 @@ void TForm::setOuterSize(const QSize& size)
 
 // The window manager frames a window only once it is mapped; the client area
 // then shrinks to keep the outer size, and a form still on its first showing
-// is centred again by its framed size.
+// is centred again by its framed size. While a form shown again is not yet
+// framed, it keeps the size of its last frame: resizing it then would also
+// move it to wherever Qt believes it is while the window manager takes it
+// back, and it would not come back where it was.
 void TForm::fitToOuterSize()
 {
     if (!outerSize_.isValid() || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame == fittedFrame_)
+    if (frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
         return;
     fittedFrame_ = frame;
     resize(outerSize_.shrunkBy(frame));
@@ -155,9 +226,10 @@ bool TForm::event(QEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (this == Application->MainForm()) {
+    if (this == MainForm()) {
         event->accept();
-        Application->Terminate();
+        if (mainForm().closed)
+            mainForm().closed();
         return;
     }
     event->ignore();

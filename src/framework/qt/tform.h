@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "tobject.h"
 
@@ -18,6 +19,11 @@ using HWND = QWidget*;
 // stays hidden until it is shown; with VisibleAtStart set the application
 // shows it as soon as it has been created. Closing the main form ends the
 // application's Run; closing any other form only hides it.
+//
+// The main form stands for the program on the desktop: its window-system
+// name (what taskbars, window lists and Alt+Tab show) is the application's
+// title, whatever its Caption, and every other form is a window of it
+// (transient for it, so it has no taskbar entry of its own).
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
@@ -40,7 +46,7 @@ public:
     // Makes the form visible, brings it to the front and gives it the focus.
     // A form placed poScreenCenter is centred on the screen at its first
     // showing only: each coordinate (screen size - form size) div 2, raised
-    // to 0 when negative.
+    // to 0 when negative. Afterwards it comes back where it was last seen.
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.
@@ -58,8 +64,8 @@ public:
     void setBorderStyle(TFormBorderStyle style);
     TPosition Position() const { return position_; }
     void setPosition(TPosition position) { position_ = position; }
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
     QColor Color() const;
     void setColor(const QColor& color);
     bool VisibleAtStart() const { return visibleAtStart_; }
@@ -85,6 +91,11 @@ public:
     void DoCreate();
     void DoActivate();
 
+    // The application's main form; closing it calls closed. The application
+    // sets it when it adopts its first form.
+    static void SetMainForm(TForm* form, std::function<void()> closed);
+    static TForm* MainForm();
+
 signals:
     void OnCreate(TObject* Sender);
     void OnActivate(TObject* Sender);
@@ -96,6 +107,8 @@ protected:
 
 private:
     void placeForFirstShowing();
+    void belongToMainForm();
+    void updateWindowName();
     void centre();
     void fitToOuterSize();
     void updateFont();
@@ -109,4 +122,5 @@ private:
     QMargins fittedFrame_;
     QString fontName_;
     int fontHeight_ = 0;
+    QString caption_;
 };

@@ -4,12 +4,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "exception.h"
 #include "handler_boundary.h"
 #include "resource_bitmap.h"
+#include "stretch.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    picture_.OnChange = [this] { update(); };
+    picture_.OnChange = [this] {
+        if (picture_.Graphic() != wholeOf_)
+            wholeSize_ = QSize();
+        update();
+    };
 }
 
 TCanvas& TImage::Canvas()
@@ -28,15 +34,53 @@ void TImage::setCenter(bool center)
 void TImage::setStretch(bool stretch)
 {
     stretch_ = stretch;
+    if (stretch)
+        picture_.Sampling = [this](int32_t width, int32_t height) { return stretchSampling(width, height); };
+    else
+        picture_.Sampling = nullptr;
     update();
+}
+
+QSize TImage::deviceSize() const
+{
+    const qreal scale = devicePixelRatioF();
+    return QSize(qRound(width() * scale), qRound(height() * scale));
+}
+
+bmp::Sampling TImage::stretchSampling(int32_t width, int32_t height) const
+{
+    const QSize shown = deviceSize();
+    return bmp::Sampling{stretch::sources(width, shown.width()), stretch::sources(height, shown.height())};
 }
 
 void TImage::setPictureResource(const QString& resource)
 {
     resource_ = resource;
-    Pixmap pixels = LoadResourceBitmap(resource);
-    if (!pixels.empty())
-        picture_.Bitmap().Assign(std::move(pixels));
+    const QByteArray bytes = ResourceBytes(resource);
+    if (bytes.isEmpty())
+        return;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const size_t size = size_t(bytes.size());
+    try {
+        if (!center_ || stretch_) {
+            picture_.Bitmap().LoadFromMemory(data, size);
+            return;
+        }
+        // The header alone first, for the picture's size; then only the part
+        // that the control shows, placed as paintEvent centres it.
+        QSize whole;
+        TBitmap header;
+        header.LoadSampledFromMemory(data, size, [&whole](int32_t width, int32_t height) {
+            whole = QSize(width, height);
+            return bmp::Sampling{};
+        });
+        const QPoint at = centredAt(whole);
+        picture_.Bitmap().LoadFromMemory(data, size, Rect(-at.x(), -at.y(), width() - at.x(), height() - at.y()));
+        wholeSize_ = whole;
+        wholeOf_ = picture_.Graphic();
+    } catch (const Exception&) {
+        // A broken built-in picture shows nothing.
+    }
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -45,25 +89,37 @@ void TImage::paintEvent(QPaintEvent*)
     if (!bitmap || bitmap->Empty())
         return;
     const Pixmap& pixels = bitmap->Pixels();
-    const QImage image = ImageView(pixels);
+    QImage image = ImageView(pixels);
     QPainter painter(this);
     // Whole-number device scales then repeat pixels instead of blurring them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (stretch_) {
+    const QPoint origin(bitmap->Origin().x, bitmap->Origin().y);
+    if (stretch_ && image.size() == deviceSize()) {
+        // Sampled at load to the size shown: one held pixel per device pixel.
+        image.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(QPoint(0, 0), image);
+    } else if (stretch_) {
         painter.drawImage(rect(), image);
     } else if (center_) {
-        // Integer division truncates toward zero, so an oversized picture is
-        // clipped evenly on both sides.
-        painter.drawImage(QPoint((width() - pixels.width) / 2, (height() - pixels.height) / 2), image);
+        painter.drawImage(centredAt(wholeSize_.isValid() ? wholeSize_ : image.size()) + origin, image);
     } else {
-        painter.drawImage(QPoint(0, 0), image);
+        painter.drawImage(origin, image);
     }
+}
+
+QPoint TImage::centredAt(QSize picture) const
+{
+    // Integer division truncates toward zero, so an oversized picture is
+    // clipped evenly on both sides.
+    return QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    // The press grabs the mouse for this control until the release.
-    pressed_ = event->button() == Qt::LeftButton;
+    // The press grabs the mouse for this control until the release. Other
+    // buttons pressed meanwhile neither start nor cancel a click.
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
     event->accept();
 }
 
@@ -80,7 +136,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no click.
-    pressed_ = false;
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
     event->accept();
 }
 

@@ -7,6 +7,10 @@
 
 // An image control: shows its picture at its own size (at the top left, or
 // centred with Center), or scaled to the control with Stretch.
+//
+// It holds only what it shows: with Stretch a picture loaded from a file is
+// decoded straight to the control's size in device pixels and drawn 1:1; a
+// centred built-in picture keeps only the part inside the control.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
@@ -27,12 +31,14 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-    // Loads the picture from a bitmap built into the program.
+    // Loads the picture from a bitmap built into the program (set Center
+    // first: a centred picture keeps only the part the control shows).
     QString PictureResource() const { return resource_; }
     void setPictureResource(const QString& resource);
 
 signals:
-    // A press and a release of the left button over this control.
+    // A press and a release of the left button over this control, whatever
+    // other buttons do in between.
     void OnClick(TObject* Sender);
 
 protected:
@@ -43,7 +49,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The control's size in device pixels at the scale in force now.
+    QSize deviceSize() const;
+    bmp::Sampling stretchSampling(int32_t width, int32_t height) const;
+    // Where a centred picture of this size has its top-left corner.
+    QPoint centredAt(QSize picture) const;
+
     TPicture picture_;
+    // The whole size of a centred built-in picture of which only a part is
+    // held (by the bitmap wholeOf_); empty otherwise.
+    QSize wholeSize_;
+    const TBitmap* wholeOf_ = nullptr;
     bool center_ = false;
     bool stretch_ = false;
     bool pressed_ = false;

@@ -4,10 +4,42 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 #include "picture_preview.h"
+
+namespace {
+
+// Widens the dialog until its detailed list shows whole names and sizes
+// beside the preview: the name column and a size column wide enough for the
+// longest size text, without scrolling sideways.
+void makeRoomy(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    const QFontMetrics metrics(list->font());
+    const int longestSize = metrics.horizontalAdvance(QStringLiteral("1,023.9 MiB")) +
+                            4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int sizeColumn = std::max(header->sectionSize(1), longestSize);
+    header->resizeSection(1, sizeColumn);
+    dialog.resize(dialog.sizeHint());
+    dialog.layout()->activate();
+    const int wanted = header->sectionSize(0) + sizeColumn + list->verticalScrollBar()->sizeHint().width() +
+                       2 * list->frameWidth();
+    const int missing = wanted - list->width();
+    if (missing > 0)
+        dialog.resize(dialog.width() + missing, dialog.height());
+}
+
+}  // namespace
 
 QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
 {
@@ -45,14 +77,24 @@ bool TOpenPictureDialog::Execute()
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name)
         QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
         });
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
+    makeRoomy(dialog);
 
+    // The dialog takes the keyboard as it shows: keys typed before the window
+    // system moved the focus would reach the owner, which the dialog blocks,
+    // and be lost.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    if (name)
+        name->setFocus(Qt::ActiveWindowFocusReason);
     const int result = dialog.exec();
     // Back to the window that opened the dialog, whether or not the window
     // system gives it the focus by itself.

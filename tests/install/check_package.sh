@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# check_package.sh STEP WORK_DIR [ARGS]
+# The Debian package as a distribution and a software centre see it.
+#   make BUILD_DIR        builds the .deb into WORK_DIR/out and unpacks it into WORK_DIR/root
+#   lintian               lintian with its default profile: no error, no warning
+#   metadata APP_ID       the metainfo and the .desktop entry validate and agree with the files shipped
+#   clean                 removes WORK_DIR
+set -uo pipefail
+step=$1 work=$2
+shift 2
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { command -v "$1" >/dev/null || { echo "FAIL: $1 not found (scripts/deps test installs it)" >&2; exit 1; }; }
+finish() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed" >&2
+        exit 1
+    fi
+    echo "package $step: all checks passed"
+    exit 0
+}
+package() {
+    local debs=("$work"/out/zorvan_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: no single .deb in $work/out" >&2; exit 1; }
+    echo "${debs[0]}"
+}
+
+case $step in
+make)
+    build=$1
+    need cpack; need dpkg-deb
+    rm -rf "$work" && mkdir -p "$work"
+    if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+        cat "$work/cpack.log" >&2
+        echo "FAIL: cpack -G DEB did not succeed" >&2
+        exit 1
+    fi
+    deb=$(package) || exit 1
+    dpkg-deb -x "$deb" "$work/root" || { echo "FAIL: dpkg-deb -x $deb" >&2; exit 1; }
+    dpkg-deb -f "$deb" Package Version Section Depends
+    ;;
+lintian)
+    need lintian
+    deb=$(package) || exit 1
+    # Lintian warns when run as root; that line is no finding about the package.
+    report=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
+    [[ -n $report ]] && echo "$report"
+    grep -qE '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings on $(basename "$deb")"
+    ;;
+metadata)
+    app_id=$1
+    need appstreamcli; need desktop-file-validate
+    root=$work/root
+    metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+    desktop=$root/usr/share/applications/$app_id.desktop
+    [[ -f $metainfo ]] || fail "no metainfo $metainfo"
+    [[ -f $desktop ]] || fail "no .desktop entry $desktop"
+    ((failures > 0)) && finish
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects $(basename "$metainfo")"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $(basename "$desktop")"
+
+    grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $app_id.desktop"
+    # The entry's command is on a Debian PATH, and its icon in the hicolor theme.
+    exec_line=$(grep -m1 '^Exec=' "$desktop") command=${exec_line#Exec=}
+    [[ -x $root/usr/games/$command ]] || fail "Exec=$command: no such command in /usr/games"
+    icon_line=$(grep -m1 '^Icon=' "$desktop") icon=${icon_line#Icon=}
+    [[ $icon == "$app_id" ]] || fail "Icon=$icon, expected the application's name $app_id"
+    icons=("$root"/usr/share/icons/hicolor/*/apps/"$icon".png)
+    [[ -f ${icons[0]} ]] || fail "no icon $icon.png in the hicolor theme"
+    ;;
+clean)
+    rm -rf "$work"
+    ;;
+*)
+    echo "unknown step $step" >&2
+    exit 2
+    ;;
+esac
+finish

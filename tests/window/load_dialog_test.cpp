@@ -1,0 +1,203 @@
+// The picture-file dialog of "LOAD" as its user meets it: a typed path wins
+// over the file offered again, the preview shows the picture and its size,
+// the list shows whole names and sizes, and no file, however large or odd,
+// holds the dialog up.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+#include "bmp_file.h"
+#include "large_bmp.h"
+#include "picture_preview.h"
+#include "window_fixture.h"
+
+namespace {
+
+QLineEdit* nameField(QFileDialog* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Runs the dialog of "LOAD" and hands it, once it is active and has listed
+// its folder, to the user's steps; the steps end by closing it.
+class LoadDialogTest : public WindowTest {
+protected:
+    void runLoad(const std::function<void(QFileDialog*)>& steps)
+    {
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "not the file dialog: " << modal->metaObject()->className();
+                modal->close();
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            steps(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        click(form->BitBtn2->geometry().center());
+        ASSERT_EQ(watcher.seen.size(), 1u);
+    }
+
+    // Types a name into the dialog's name field over what it held.
+    static void typeName(QFileDialog* dialog, const QString& name)
+    {
+        QLineEdit* field = nameField(dialog);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, name);
+    }
+
+    // Until the folder of the dialog is listed.
+    static void waitUntilListed(QFileDialog* dialog)
+    {
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dialog->directory().absolutePath());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->canFetchMore(root) && model->rowCount(root) > 0; }, 10000));
+        QTest::qWait(200);
+    }
+};
+
+}  // namespace
+
+// The user types a path as soon as the dialog has the keyboard, while it
+// still lists the folder of the large file it offers again and previews that
+// file; the keys go where the window system sends them, to the focus window.
+// (Keys typed before the dialog shows are the real-window case's part.)
+TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
+{
+    WriteBmp24(path("large.bmp"), 4000, 3000, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 5); });
+    for (int n = 0; n < 400; ++n)
+        WriteBytes(path("other" + std::to_string(n) + ".bmp"), "");
+    writePicture("mine.bmp", 77);
+    form->OpenPictureDialog1.FileName = path("large.bmp");
+    const QString typed = QString::fromStdString(path("mine.bmp"));
+    QString shownAfterListing;
+    QStringList boxes;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                boxes << box->text();
+            modal->close();
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }, 2000));
+        for (QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+        waitUntilListed(dialog);
+        shownAfterListing = nameField(dialog)->text();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    click(form->BitBtn2->geometry().center());
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(shownAfterListing, typed);
+    EXPECT_EQ(form->picpath, path("mine.bmp"));
+    EXPECT_EQ(form->OpenPictureDialog1.FileName, path("mine.bmp"));
+}
+
+TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
+{
+    WriteBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+    writePicture("mine.bmp", 77);
+    runLoad([&](QFileDialog* dialog) {
+        auto* preview = dialog->findChild<PicturePreview*>();
+        ASSERT_NE(preview, nullptr);
+        struct Case {
+            const char* name;
+            QString size;
+            QSize shown;
+        };
+        const Case cases[] = {
+            {"wide.bmp", QString::fromUtf8("640 × 480 pixels"), {200, 150}},
+            {"mine.bmp", QString::fromUtf8("300 × 300 pixels"), {200, 200}},
+            {"absent.bmp", QString(), {0, 0}},
+            {"p_01.bmp", QString::fromUtf8("300 × 300 pixels"), {200, 200}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString file = QString::fromStdString(path(c.name));
+            typeName(dialog, file);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 5000));
+            EXPECT_EQ(preview->showsPicture(), !c.size.isEmpty());
+            EXPECT_EQ(preview->sizeText(), c.size);
+            const auto* picture = preview->findChild<QLabel*>(QStringLiteral("picture"));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), c.shown);
+        }
+    });
+}
+
+// A 10000 x 10000 picture, a named pipe and a file that is no bitmap are
+// previewed (or refused) while the dialog keeps handling its events.
+TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
+{
+    WriteSparseBmp24(path("huge.bmp"), 10000, 10000, 8, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 1); });
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
+    WriteBytes(path("zeros.bmp"), std::string(1 << 20, '\0'));
+    form->OpenPictureDialog1.FileName = path("huge.bmp");
+    qint64 longestPause = 0;
+    runLoad([&](QFileDialog* dialog) {
+        auto* preview = dialog->findChild<PicturePreview*>();
+        ASSERT_NE(preview, nullptr);
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QTimer heartbeat;
+        QObject::connect(&heartbeat, &QTimer::timeout,
+                         [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+        heartbeat.start(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->showsPicture(); }, 10000));
+        EXPECT_EQ(preview->sizeText(), QString::fromUtf8("10000 × 10000 pixels"));
+        for (const char* odd : {"pipe.bmp", "zeros.bmp"}) {
+            SCOPED_TRACE(odd);
+            const QString file = QString::fromStdString(path(odd));
+            typeName(dialog, file);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 10000));
+            EXPECT_FALSE(preview->showsPicture());
+        }
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    // "Never held up" as a generous bound: the loop ran at least every 2 s.
+    EXPECT_LT(longestPause, 2000);
+}
+
+// The list beside the preview shows every name and every size whole.
+TEST_F(LoadDialogTest, ListShowsWholeNamesAndSizes)
+{
+    WriteBmp24(path("a picture with a rather long name.bmp"), 300, 300,
+               [](int32_t x, int32_t y) { return CoordinateColour(x, y, 4); });
+    runLoad([&](QFileDialog* dialog) {
+        dialog->selectFile(QString::fromStdString(path("classik.bmp")));
+        waitUntilListed(dialog);
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible());
+        const QHeaderView* header = list->header();
+        EXPECT_LE(header->sectionPosition(1) + header->sectionSize(1), list->viewport()->width());
+        const QFontMetrics metrics(list->font());
+        const QModelIndex root = list->rootIndex();
+        ASSERT_GT(list->model()->rowCount(root), 10);
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            for (int column : {0, 1}) {
+                const QModelIndex item = list->model()->index(row, column, root);
+                const QRect cell = list->visualRect(item);
+                const int text = metrics.horizontalAdvance(item.data().toString());
+                EXPECT_LE(text, cell.width() - 8) << item.data().toString().toStdString();
+            }
+    });
+}
