@@ -1,10 +1,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QResource>
 #include <cstdint>
-#include <gtest/gtest.h>
 
 #include "resource_pages.h"
 

@@ -1,10 +1,10 @@
 #include "resource_pages.h"
 
-#include <QDirIterator>
-#include <QResource>
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <QDirIterator>
+#include <QResource>
 
 #include <cstdint>
 

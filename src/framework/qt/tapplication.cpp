@@ -1,9 +1,9 @@
 #include "tapplication.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
-#include <unistd.h>
 
 #include <climits>
 
