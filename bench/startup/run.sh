@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# Start-up time and memory of zorvan beside Debian's sgt-fifteen and
-# gnome-taquin, in the same run, on a private Xvfb without a window manager.
+# Start-up time and memory of zorvan beside the toolkit's floor (startup_floor:
+# a Qt 6 Widgets window of the main window's shape doing nothing more) and
+# Debian's sgt-fifteen and gnome-taquin, in the same run, on a private Xvfb
+# without a window manager.
 #
 #   bench/startup/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
 #
 # For each program, RUNS starts (after one warm-up start that is not counted),
-# taken in turn so that all three see the same machine state. Each start is
+# taken in turn so that all four see the same machine state. Each start is
 # timed by startup_timer: from exec to the first top-level window mapped
 # (map), and to the window's content reaching the picture it then keeps for a
 # second (painted); after that second it reads VmRSS (/proc/PID/status) and
-# Pss (/proc/PID/smaps_rollup). Prints the medians and zorvan's ratios to the
-# faster (smaller) peer. Installs sgt-puzzles, gnome-taquin and the session
-# bus daemon when missing.
+# Pss (/proc/PID/smaps_rollup). Prints the medians and the ratios to the
+# floor; zorvan's goals are against the floor, the peers stand beside it.
+# Installs sgt-puzzles, gnome-taquin and the session bus daemon when missing.
 #
-# The programs run as in a desktop session: with a session bus of their own
-# (a private dbus-daemon). Without one, Qt and GTK try to autolaunch a bus at
-# start-up, which costs the GTK peers about twice their time and three times
-# their memory, and would flatter zorvan.
+# The programs run as in a desktop session. The server runs with -noreset and
+# one client stays connected for the whole run, so that the server is never
+# reset between starts: after a reset GTK rebuilds the server's visual list
+# at start-up, which nearly doubles its time and triples its memory; no
+# desktop server resets while a session is open. And there is a session bus
+# of their own (a private dbus-daemon): without one, Qt and GTK try to
+# autolaunch a bus at start-up.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -36,20 +41,25 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }
 fi
 
-cmake --build "$build" --target startup_timer zorvan zorvan_pictures >/dev/null
+cmake --build "$build" --target startup_timer startup_floor zorvan zorvan_pictures >/dev/null
 timer="$build/bench/startup_timer"
+floor="$build/bench/startup_floor"
 zorvan="$build/bin/zorvan"
-[[ -x "$timer" && -x "$zorvan" ]] || { echo "startup_timer or zorvan missing in $build" >&2; exit 1; }
+[[ -x "$timer" && -x "$floor" && -x "$zorvan" ]] ||
+    { echo "startup_timer, startup_floor or zorvan missing in $build" >&2; exit 1; }
 
 work="$(mktemp -d)"
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-bus_pid=""
-trap 'kill $xvfb_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+bus_pid="" holder_pid=""
+trap 'kill $holder_pid $xvfb_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+# The client that stays connected, as a desktop's own clients do.
+xprop -root -spy >/dev/null 2>&1 &
+holder_pid=$!
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
 bus_pid="$(head -n1 "$work/bus.pid")"
 export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
@@ -60,14 +70,14 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$work/home" "$work/cwd"
 export HOME="$work/home"
 
-names=(zorvan sgt-fifteen gnome-taquin)
-commands=("$zorvan" /usr/games/sgt-fifteen /usr/games/gnome-taquin)
+names=(zorvan floor sgt-fifteen gnome-taquin)
+commands=("$zorvan" "$floor" /usr/games/sgt-fifteen /usr/games/gnome-taquin)
 results="$work/results"
 for round in $(seq 0 "$runs"); do
     for i in "${!names[@]}"; do
         line="$(cd "$work/cwd" && "$timer" -- "${commands[$i]}" 2>>"$work/errors")" ||
             { echo "${names[$i]} failed to start: $(tail -n3 "$work/errors")" >&2; exit 1; }
-        [[ $round -eq 0 ]] || echo "${names[$i]} $line" >>"$results"
+        [[ $round -eq 0 ]] || echo "${names[$i]} round=$round $line" >>"$results"
     done
 done
 
@@ -80,13 +90,21 @@ for line in open(sys.argv[1]):
     rows.setdefault(name, []).append(values)
 keys = [("map_ms", "map ms"), ("painted_ms", "painted ms"), ("rss_kib", "RSS KiB"), ("pss_kib", "PSS KiB")]
 median = {n: {k: statistics.median(float(v[k]) for v in r) for k, _ in keys} for n, r in rows.items()}
-print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24, no window manager, private session bus")
+print(f"medians of {sys.argv[2]} starts each, Xvfb 1280x1024x24 -noreset, one client held, "
+      "no window manager, private session bus")
 print(f"{'':14}" + "".join(f"{label:>12}" for _, label in keys) + "   window")
 for name, values in median.items():
     print(f"{name:14}" + "".join(f"{values[k]:12.1f}" for k, _ in keys) + "   " + rows[name][0]["window"])
-peers = [n for n in median if n != "zorvan"]
-print("zorvan / faster peer (goal <= 0.33):")
-for key, label in keys:
-    best = min(peers, key=lambda n: median[n][key])
-    print(f"  {label:11} {median['zorvan'][key] / median[best][key]:6.2f}  (peer: {best})")
+# Each ratio is the median of the ratios within a round, where the programs
+# start back to back: that holds when the shared machine's speed drifts.
+floor = {v["round"]: v for v in rows["floor"]}
+ratio = {n: {k: statistics.median(float(v[k]) / float(floor[v["round"]][k]) for v in r) for k, _ in keys}
+         for n, r in rows.items() if n != "floor"}
+print("ratio to the floor (median of the ratios within each round):")
+for name, values in ratio.items():
+    print(f"{name:14}" + "".join(f"{values[k]:12.2f}" for k, _ in keys))
+goals = [("map_ms", 1.15), ("rss_kib", 1.05)]
+print("zorvan against the floor: " + ", ".join(
+    f"{dict(keys)[k]} {ratio['zorvan'][k]:.3f} ({'met' if ratio['zorvan'][k] <= goal else 'missed'}: at most {goal})"
+    for k, goal in goals))
 EOF

@@ -1,5 +1,7 @@
 """Placement of the main window, a game played with real clicks and read back
-from the screen, and Esc ending the program."""
+from the screen, and Esc ending the program. The program is started through a
+symbolic link in another folder, as the launcher on the PATH starts it: it
+still finds its pictures in its own folder."""
 
 import os
 
@@ -12,7 +14,9 @@ def run(session, bin_dir):
     found = Findings()
     classic = squares(os.path.join(bin_dir, "classik.bmp"))
     gap = classic[16]
-    window = MainWindow(session, bin_dir)
+    launcher = os.path.join(session.workdir, "zorvan")
+    os.symlink(os.path.join(bin_dir, "zorvan"), launcher)
+    window = MainWindow(session, bin_dir, program=launcher)
 
     left, top = (SCREEN_WIDTH - WIDTH) // 2, (SCREEN_HEIGHT - HEIGHT) // 2
     found.expect((window.width, window.height) == (WIDTH, HEIGHT),

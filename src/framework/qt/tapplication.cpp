@@ -1,15 +1,17 @@
 #include "tapplication.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
-#include <filesystem>
-#include <system_error>
+
+#include <climits>
 
 #include "activation.h"
 #include "app_title.h"
 #include "icon_resource.h"
 #include "qt_translations.h"
+#include "resource_pages.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ void TApplication::Initialize()
         // Whole-number scale factors only, so that the pictures' pixels are
         // repeated, never blurred, on high-density screens.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        const std::string name = std::filesystem::path(ExeName()).filename().string();
+        const std::string path = ExeName();
+        const std::string name = path.substr(path.find_last_of('/') + 1);
         if (!name.empty())
             programName = name;
         arguments[0] = programName.data();
@@ -79,6 +82,7 @@ void TApplication::Run()
 {
     if (MainForm() && !terminated_) {
         running_ = true;
+        ReleaseResourcePages();
         QApplication::exec();
         running_ = false;
     }
@@ -102,10 +106,16 @@ void TApplication::Terminate()
 
 std::string TApplication::ExeName() const
 {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::canonical("/proc/self/exe", error);
-    if (!error)
-        return path.string();
+    // The kernel's link names the file with every symbolic link resolved, as
+    // std::filesystem::canonical would, without paging in the C++ library's
+    // file system code at start-up. A deleted file's name does not exist.
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length > 0) {
+        path[length] = '\0';
+        if (access(path, F_OK) == 0)
+            return path;
+    }
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
