@@ -1,7 +1,6 @@
 #include "stretch.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace stretch {
 
@@ -17,7 +16,7 @@ std::vector<int32_t> sources(int32_t size, int32_t shown)
     // where it would (pictures tens of thousands of pixels across).
     const double scale = double(shown) / double(size);
     const int64_t step = int64_t(65536.0 / scale);
-    int64_t at = int64_t(std::ceil(0.5 * double(step))) - 1;
+    int64_t at = (step + 1) / 2 - 1;  // half a step, rounded up
     indices.resize(size_t(shown));
     for (int32_t& index : indices) {
         index = int32_t(std::clamp<int64_t>(at >> 16, 0, size - 1));

@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QIcon>
-#include <QSettings>
 
 #include <climits>
 
@@ -21,16 +20,6 @@ std::string programName = "zorvan";
 char* arguments[] = {programName.data(), nullptr};
 
 const char* const kIconResource = ":/MAINICON";
-
-// The program keeps no settings and writes no files, and neither does Qt for
-// it: the user folder of Qt's own settings (the file dialog's folder history,
-// view and sidebar) is one where no file can be made, so every file dialog
-// starts from Qt's defaults and nothing is written or read back.
-void keepNoSettings()
-{
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
-}
 
 }  // namespace
 
@@ -60,7 +49,6 @@ void TApplication::Initialize()
         arguments[0] = programName.data();
         ownApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
     }
-    keepNoSettings();
     LoadQtTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
@@ -39,6 +40,22 @@ void makeRoomy(QFileDialog& dialog)
         dialog.resize(dialog.width() + missing, dialog.height());
 }
 
+// The program keeps no settings and writes no files, and neither does Qt's
+// file dialog for it, which would save its folder history, view and sidebar
+// when it closes: the user folder of Qt's settings is one where no file can
+// be made, so every dialog starts from Qt's defaults and nothing is written
+// or read back. Set before the first dialog, not at start-up, which it would
+// only slow down.
+void keepNoSettings()
+{
+    static const bool kept = [] {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    (void)kept;
+}
+
 }  // namespace
 
 QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
@@ -55,6 +72,7 @@ QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
 
 bool TOpenPictureDialog::Execute()
 {
+    keepNoSettings();
     const QPointer<QWidget> owner = QApplication::activeWindow();
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
