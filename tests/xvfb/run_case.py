@@ -10,6 +10,7 @@ import case_chooser
 import case_desktop
 import case_game
 import case_loading
+import case_lost_server
 import case_outline
 import case_placement
 from xsession import Failure, Session
@@ -19,6 +20,7 @@ CASES = {
     "outline": case_outline.run,
     "chooser": case_chooser.run,
     "loading": case_loading.run,
+    "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
 }

@@ -110,7 +110,7 @@ class Session:
         self.processes = []
         self.display = shared_display()
         if window_manager == "openbox":
-            self.display = self._private_server()
+            self.display = self.private_server()
             self._start_openbox()
         elif window_manager != "none":
             raise Failure(f"unknown window manager {window_manager}")
@@ -118,7 +118,9 @@ class Session:
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             self.env.pop(name, None)
 
-    def _private_server(self):
+    def private_server(self):
+        """Starts an X server of the session's own and returns its display; it ends
+        with the session, or earlier when a case ends it."""
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",

@@ -124,8 +124,8 @@ std::string TApplication::TitleOf(const std::string& exeName)
     return (name.left(1) + name.mid(1).toLower()).toStdString();
 }
 
-namespace {
-TApplication theApplication;
-}
-
-TApplication* Application = &theApplication;
+// Never destroyed by the process's exit: Run ends the program in order, and
+// an exit from inside the window system (Qt ends the process when the X
+// connection breaks) would otherwise tear the windows down on a dead
+// connection and crash on the way out.
+TApplication* Application = new TApplication;

@@ -1,0 +1,31 @@
+"""The X server going away under the running program: Qt ends the process,
+and the program must end with Qt's exit status, not crash on the way out."""
+
+import os
+import signal
+import subprocess
+
+from xsession import Findings, check, wait_until
+
+
+def run(session, bin_dir):
+    found = Findings()
+    display = session.private_server()
+    server = session.processes[-1]
+    env = dict(session.env, DISPLAY=display)
+    program = session.start([os.path.join(bin_dir, "zorvan")], env=env, stderr=subprocess.DEVNULL)
+
+    def mapped():
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                                env=env, capture_output=True, text=True)
+        return result.returncode == 0 and result.stdout.strip()
+
+    wait_until("the main window to show", mapped)
+    server.send_signal(signal.SIGTERM)
+    server.wait(timeout=10)
+    try:
+        code = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        check(False, "the program still runs 10 s after its X server ended")
+    found.expect(code >= 0, f"the program ended with status {code} (a negative status is the signal that killed it)")
+    found.done()
