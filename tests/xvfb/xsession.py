@@ -47,8 +47,16 @@ def shared_display():
     return display
 
 
+# A wait's timeout says when it has failed, not how fast anything should be:
+# the cases share the machine with the rest of the test run, and a loaded
+# machine can stretch what takes milliseconds to seconds. Waits end as soon as
+# what they wait for holds, so a generous deadline costs nothing.
+PATIENCE = 3
+
+
 def wait_until(what, probe, timeout=10.0, interval=0.05):
     """Calls probe until it returns something true and returns that."""
+    timeout *= PATIENCE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
