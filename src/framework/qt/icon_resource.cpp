@@ -1,6 +1,5 @@
 #include "icon_resource.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
@@ -8,7 +7,9 @@
 #include <vector>
 
 #include "bmp_bytes.h"
+#include "bmp_header.h"
 #include "bmp_reader.h"
+#include "resource_bitmap.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ void put32(uint8_t* p, uint32_t v)
 // image: the colour rows, then a one-bit mask whose set bits are transparent.
 QIcon LoadResourceIcon(const QString& resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ResourceBytes(resource);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const size_t size = size_t(bytes.size());
     if (size < 22 || le16(data) != 0 || le16(data + 2) != 1 || le16(data + 4) == 0)
@@ -44,8 +42,8 @@ QIcon LoadResourceIcon(const QString& resource)
     if (width <= 0 || width > 256 || height <= 0 || height > 256 || bits == 0 || bits > 32)
         return {};
     const size_t tableBytes = bits <= 8 ? size_t(used ? used : (1u << bits)) * 4 : 0;
-    const size_t colourBytes = size_t((width * int32_t(bits) + 31) / 32) * 4 * size_t(height);
-    const size_t maskRow = size_t((width + 31) / 32) * 4;
+    const size_t colourBytes = size_t(bmp::rowBytes(width, bits)) * size_t(height);
+    const size_t maskRow = size_t(bmp::rowBytes(width, 1));
     if (40 + tableBytes + colourBytes + maskRow * size_t(height) > length)
         return {};
 
