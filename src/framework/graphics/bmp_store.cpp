@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include "page_range.h"
+
 namespace bmp {
 namespace {
 
@@ -17,10 +19,8 @@ constexpr uint64_t kMostStoreBytesPerFileByte = 64;
 void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes)
 {
 #if defined(MADV_HUGEPAGE)
-    const uintptr_t begin = (uintptr_t(start) + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (uintptr_t(start) + bytes) & ~(kHugePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint; failure is harmless
+    if (const PageRange pages = pagesInside(start, bytes, kHugePage); !pages.empty())
+        ::madvise(pages.start(), pages.bytes(), MADV_HUGEPAGE);  // a hint; failure is harmless
 #endif
 }
 
