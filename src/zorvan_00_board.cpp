@@ -48,7 +48,7 @@ void TForm1::Button1Click(TObject*)
     blankrect = kGapSquare;
 
     for (int32_t n = 1; n <= 15; ++n)
-        cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
+        newkartinka(n);
     cell(16).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
 }
 

@@ -15,13 +15,10 @@ runs="${2:-10}"
 cmake --build "$build" --target startup_timer zorvan zorvan_pictures >/dev/null
 timer="$build/bench/startup_timer"
 work="$(mktemp -d)"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
+xvfb_pid=""
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$root/bench/startup/private_display.sh"
+start_private_display "$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$work/home" "$work/cwd"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/home"

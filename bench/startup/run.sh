@@ -49,14 +49,10 @@ zorvan="$build/bin/zorvan"
     { echo "startup_timer, startup_floor or zorvan missing in $build" >&2; exit 1; }
 
 work="$(mktemp -d)"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-bus_pid="" holder_pid=""
+xvfb_pid="" bus_pid="" holder_pid=""
 trap 'kill $holder_pid $xvfb_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$root/bench/startup/private_display.sh"
+start_private_display "$work"
 # The client that stays connected, as a desktop's own clients do.
 xprop -root -spy >/dev/null 2>&1 &
 holder_pid=$!

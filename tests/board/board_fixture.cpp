@@ -1,5 +1,7 @@
 #include "board_fixture.h"
 
+#include "cell_pixels.h"
+
 void BoardTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
@@ -23,16 +25,7 @@ void BoardTest::newGame(const std::string& name)
 
 std::vector<std::vector<uint32_t>> BoardTest::cellPixels() const
 {
-    std::vector<std::vector<uint32_t>> all;
-    for (int32_t n = 1; n <= 16; ++n) {
-        std::vector<uint32_t> pixels;
-        if (const TBitmap* bitmap = form->cell(n).Picture().Graphic())
-            for (int32_t y = 0; y < bitmap->Height(); ++y)
-                for (int32_t x = 0; x < bitmap->Width(); ++x)
-                    pixels.push_back(bitmap->Pixel(x, y));
-        all.push_back(std::move(pixels));
-    }
-    return all;
+    return CellPixels(*form);
 }
 
 int BoardTest::mismatches(int32_t n, const std::function<uint32_t(int32_t, int32_t)>& expected) const

@@ -8,7 +8,7 @@
 
 #include "bmp_file.h"
 #include "exception.h"
-#include "modal_answerer.h"
+#include "modal_watcher.h"
 #include "stretch.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
@@ -199,10 +199,10 @@ TEST_F(ChooserTest, FailedGameKeepsTheChooserOpen)
     chooser->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));
     {
-        ModalAnswerer answerer;
+        ModalWatcher watcher;
         clickChooser(kThumbnailPlaces[0] + QPoint(60, 60));
-        ASSERT_EQ(answerer.texts.size(), 1);
-        EXPECT_EQ(answerer.texts[0].toStdString(), "Cannot open file " + folder + "classik.bmp.");
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].text.toStdString(), "Cannot open file " + folder + "classik.bmp.");
     }
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(main->emptycell, "");

@@ -74,3 +74,13 @@ TEST(Stretch, StaysInsideThePicture)
     EXPECT_TRUE(stretch::sources(0, 120).empty());
     EXPECT_TRUE(stretch::sources(10, 0).empty());
 }
+
+TEST(Stretch, SamplingStretchesEachAxisOverItsOwnLength)
+{
+    // Unequal lengths on every side, so that a swapped axis shows.
+    const bmp::Sampling sampling = stretch::sampling(300, 70, 120, 45);
+    EXPECT_EQ(sampling.columns, stretch::sources(300, 120));
+    EXPECT_EQ(sampling.rows, stretch::sources(70, 45));
+    EXPECT_TRUE(stretch::sampling(0, 70, 120, 45).columns.empty());
+    EXPECT_EQ(stretch::sampling(0, 70, 120, 45).rows.size(), 45u);
+}

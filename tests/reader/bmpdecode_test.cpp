@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -21,12 +19,6 @@ struct ToolRun {
     std::string out;
     std::string err;
 };
-
-std::string slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class BmpDecodeTool : public testing::Test {
 protected:
@@ -46,8 +38,8 @@ protected:
         const int status = std::system(command.c_str());
         ToolRun result;
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = slurp(dir_ / "stdout");
-        result.err = slurp(dir_ / "stderr");
+        result.out = ReadBytes((dir_ / "stdout").string());
+        result.err = ReadBytes((dir_ / "stderr").string());
         return result;
     }
 
@@ -69,7 +61,7 @@ TEST_F(BmpDecodeTool, WritesPamWhateverTheExtension)
     EXPECT_EQ(r.err, "");
     const std::string header = "P7\nWIDTH 3\nHEIGHT 2\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n";
     const std::string pixels = "\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0\x01\x02\x03";
-    EXPECT_EQ(slurp(dir_ / "out.pam"), header + pixels);
+    EXPECT_EQ(ReadBytes((dir_ / "out.pam").string()), header + pixels);
 }
 
 TEST_F(BmpDecodeTool, EmptyFilePrintsEmptyAndWritesNothing)
@@ -167,7 +159,7 @@ TEST_F(BmpDecodeTool, LargePicturesGiveTheLoadersPixels)
         const ToolRun r = run((dir_ / "in.bmp").string(), (dir_ / "out.pam").string());
         EXPECT_EQ(r.exit_code, 0) << name;
         EXPECT_EQ(r.err, "") << name;
-        EXPECT_TRUE(slurp(dir_ / "out.pam") == expectedPam(bytes)) << name;
+        EXPECT_TRUE(ReadBytes((dir_ / "out.pam").string()) == expectedPam(bytes)) << name;
     }
 }
 
@@ -179,7 +171,7 @@ TEST_F(BmpDecodeTool, ALongerOutputFileIsCutToLength)
     WriteBytes((dir_ / "out.pam").string(), std::string(5000, 'x'));
     const ToolRun r = run((dir_ / "one.bmp").string(), (dir_ / "out.pam").string());
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(slurp(dir_ / "out.pam"),
+    EXPECT_EQ(ReadBytes((dir_ / "out.pam").string()),
               "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x03\x02\x01");
 }
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -35,12 +34,6 @@ struct ToolRun {
     std::string err;
     long peak_kib = 0;
 };
-
-std::string slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // bmpdecode IN OUT, killed at the deadline; its exit code, output lines and
 // peak resident memory as the kernel accounts it (wait4, in peak_memory).
@@ -71,8 +64,8 @@ ToolRun bmpdecode(const std::string& in, const std::string& out, const fs::path&
     }
     std::ifstream(report) >> run.exit_code >> run.peak_kib;
     run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.out = slurp(out_file);
-    run.err = slurp(err_file);
+    run.out = ReadBytes(out_file.string());
+    run.err = ReadBytes(err_file.string());
     return run;
 }
 
@@ -220,7 +213,7 @@ TEST_P(HostileFiles, AnswerAtOnceWithLittleMemory)
     EXPECT_EQ(run.out, "");
     EXPECT_LT(run.peak_kib, kPeakLimitKiB) << "peak resident memory in KiB";
     if (!c.out.empty()) {
-        EXPECT_EQ(slurp(out), c.out);
+        EXPECT_EQ(ReadBytes(out), c.out);
     }
     RecordProperty("peak_kib", std::to_string(run.peak_kib));
 }

@@ -1,6 +1,7 @@
 #include "bmp_file.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "bmp_builder.h"
 
@@ -22,6 +23,12 @@ uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt)
 {
     return (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) |
            ((uint32_t(x >> 8) & 0xF) | ((uint32_t(y >> 8) & 0x3) << 4) | ((salt & 0x3) << 6));
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes)

@@ -13,6 +13,9 @@ void WriteBmp24(const std::string& path, int32_t width, int32_t height,
 // between pictures with different salts.
 uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt);
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
 // Writes raw bytes to a file.
 void WriteBytes(const std::string& path, const std::string& bytes);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

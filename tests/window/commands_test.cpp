@@ -6,28 +6,10 @@
 #include <QTest>
 
 #include "bmp_file.h"
+#include "cell_pixels.h"
 #include "dialogs.h"
 #include "picture_preview.h"
 #include "window_fixture.h"
-
-namespace {
-
-// The pixels of every cell, to see whether a game started or moved.
-std::vector<std::vector<uint32_t>> board(const TForm1& form)
-{
-    std::vector<std::vector<uint32_t>> all;
-    for (int n = 1; n <= 16; ++n) {
-        std::vector<uint32_t> pixels;
-        if (const TBitmap* bitmap = form.cell(n).Picture().Graphic())
-            for (int y = 0; y < bitmap->Height(); ++y)
-                for (int x = 0; x < bitmap->Width(); ++x)
-                    pixels.push_back(bitmap->Pixel(x, y));
-        all.push_back(std::move(pixels));
-    }
-    return all;
-}
-
-}  // namespace
 
 TEST_F(WindowTest, ClassikStartsAGameOnTheClassicPictureOfTheProgramFolder)
 {
@@ -75,7 +57,7 @@ TEST_F(WindowTest, LoadOffersOnlyBitmapsAndCancellingChangesNothing)
 {
     newGame();
     moveGapThrough({12});
-    const auto before = board(*form);
+    const auto before = CellPixels(*form);
     form->picpath = "kept";
     form->OpenPictureDialog1.Filter = "All files|*.*|Texts|*.txt";
     QStringList filters;
@@ -91,7 +73,7 @@ TEST_F(WindowTest, LoadOffersOnlyBitmapsAndCancellingChangesNothing)
     EXPECT_EQ(filters, QStringList{"File type bmp (*.bmp)"});
     EXPECT_EQ(form->picpath, "kept");
     EXPECT_EQ(form->emptycell, "I12");
-    EXPECT_EQ(board(*form), before);
+    EXPECT_EQ(CellPixels(*form), before);
 }
 
 TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)

@@ -51,89 +51,138 @@ bool encodingFor(uint16_t bits, uint32_t compression, Encoding& encoding)
     }
 }
 
-}  // namespace
+// The fields of the info header (or of the older core header) that the
+// decoders depend on, as the file states them.
+struct InfoHeader {
+    uint32_t bytes = 0;
+    bool core = false;
+    int64_t width = 0;
+    int64_t height = 0;  // negative for rows stored top down
+    uint16_t planes = 0;
+    uint16_t bits = 0;
+    uint32_t compression = kRgb;
+    uint32_t colours_used = 0;
+};
 
-Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header)
+// The file header: the signature and where the pixels start.
+Status readFileHeader(const uint8_t* data, size_t size, Header& header)
 {
     if (size < kFileHeaderBytes)
         return Status::read_error;
     if (data[0] != 'B' || data[1] != 'M')
         return Status::not_valid;
     header.pixel_offset = le32(data + 10);
+    return Status::ok;
+}
 
+// The info header's size and fields, which must all lie inside the file.
+Status readInfoHeader(const uint8_t* data, size_t size, InfoHeader& info)
+{
     if (size < kFileHeaderBytes + 4)
         return Status::read_error;
-    const uint8_t* info = data + kFileHeaderBytes;
-    const uint32_t info_bytes = le32(info);
-    const bool core = info_bytes == kCoreHeaderBytes;
-    if (!core && !knownInfoHeaderSize(info_bytes))
+    const uint8_t* fields = data + kFileHeaderBytes;
+    info.bytes = le32(fields);
+    info.core = info.bytes == kCoreHeaderBytes;
+    if (!info.core && !knownInfoHeaderSize(info.bytes))
         return Status::not_valid;
-    if (size - kFileHeaderBytes < info_bytes)
+    if (size - kFileHeaderBytes < info.bytes)
         return Status::read_error;
-
-    int64_t width = 0;
-    int64_t height = 0;
-    uint16_t planes = 0;
-    uint32_t compression = kRgb;
-    uint32_t colours_used = 0;
-    if (core) {
-        width = le16(info + 4);
-        height = le16(info + 6);
-        planes = le16(info + 8);
-        header.bits = le16(info + 10);
+    if (info.core) {
+        info.width = le16(fields + 4);
+        info.height = le16(fields + 6);
+        info.planes = le16(fields + 8);
+        info.bits = le16(fields + 10);
     } else {
-        width = int32_t(le32(info + 4));
-        height = int32_t(le32(info + 8));
-        planes = le16(info + 12);
-        header.bits = le16(info + 14);
-        compression = le32(info + 16);
-        colours_used = le32(info + 32);
+        info.width = int32_t(le32(fields + 4));
+        info.height = int32_t(le32(fields + 8));
+        info.planes = le16(fields + 12);
+        info.bits = le16(fields + 14);
+        info.compression = le32(fields + 16);
+        info.colours_used = le32(fields + 32);
     }
-    if (planes != 1 || width <= 0 || height == 0 || height == INT32_MIN)
-        return Status::not_valid;
-    if (!encodingFor(header.bits, compression, header.encoding))
-        return Status::not_valid;
-    if (core && (header.bits == 16 || header.bits == 32))
-        return Status::not_valid;
-    header.top_down = height < 0;
-    if (height < 0)
-        height = -height;
+    return Status::ok;
+}
 
-    // Masks follow a 40-byte header; the larger headers hold them inside.
-    size_t position = kFileHeaderBytes + info_bytes;
+// The picture's size, row order, depth and encoding, when the info header
+// describes a bitmap that can exist.
+Status readForm(const InfoHeader& info, Header& header)
+{
+    header.bits = info.bits;
+    if (info.planes != 1 || info.width <= 0 || info.height == 0 || info.height == INT32_MIN)
+        return Status::not_valid;
+    if (!encodingFor(header.bits, info.compression, header.encoding))
+        return Status::not_valid;
+    if (info.core && (header.bits == 16 || header.bits == 32))
+        return Status::not_valid;
+    header.top_down = info.height < 0;
+    return Status::ok;
+}
+
+// The colour masks of 16- and 32-bit pixels: the defaults, or those the file
+// gives (after a 40-byte header, where `position` then moves past them; the
+// larger headers hold them inside).
+Status readMasks(const uint8_t* data, size_t size, const InfoHeader& info, size_t& position, Header& header)
+{
     if (header.bits == 16)
         header.masks = {0x7C00u, 0x03E0u, 0x001Fu};
     else if (header.bits == 32)
         header.masks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
-    if (header.encoding == Encoding::bitfields) {
-        const uint8_t* masks = info + 40;
-        if (info_bytes == 40) {
-            const size_t mask_bytes = compression == kAlphaBitFields ? 16 : 12;
-            if (size - position < mask_bytes)
-                return Status::read_error;
-            position += mask_bytes;
-        }
-        header.masks = {le32(masks), le32(masks + 4), le32(masks + 8)};
-        for (uint32_t mask : header.masks)
-            if (!contiguous(mask))
-                return Status::not_valid;
-    }
-
-    header.palette.fill(kOpaqueBlack);
-    if (header.bits <= 8) {
-        const uint32_t capacity = uint32_t(1) << header.bits;
-        const uint32_t entries = colours_used == 0 || colours_used > capacity ? capacity : colours_used;
-        const size_t entry_bytes = core ? 3 : 4;
-        if ((size - position) / entry_bytes < entries)
+    if (header.encoding != Encoding::bitfields)
+        return Status::ok;
+    const uint8_t* masks = data + kFileHeaderBytes + 40;
+    if (info.bytes == 40) {
+        const size_t mask_bytes = info.compression == kAlphaBitFields ? 16 : 12;
+        if (size - position < mask_bytes)
             return Status::read_error;
-        const uint8_t* table = data + position;
-        for (uint32_t i = 0; i < entries; ++i, table += entry_bytes)
-            header.palette[i] = kOpaqueBlack | (uint32_t(table[2]) << 16) | (uint32_t(table[1]) << 8) | table[0];
+        position += mask_bytes;
     }
+    header.masks = {le32(masks), le32(masks + 4), le32(masks + 8)};
+    for (uint32_t mask : header.masks)
+        if (!contiguous(mask))
+            return Status::not_valid;
+    return Status::ok;
+}
 
-    if (width * height > max_pixels)
+// The colour table of pictures of up to 8 bits, which starts at `position`:
+// the entries the header says are used (all when it says none or too many),
+// of three bytes after a core header and four after an info header.
+Status readPalette(const uint8_t* data, size_t size, const InfoHeader& info, size_t position, Header& header)
+{
+    header.palette.fill(kOpaqueBlack);
+    if (header.bits > 8)
+        return Status::ok;
+    const uint32_t capacity = uint32_t(1) << header.bits;
+    const uint32_t entries = info.colours_used == 0 || info.colours_used > capacity ? capacity : info.colours_used;
+    const size_t entry_bytes = info.core ? 3 : 4;
+    if ((size - position) / entry_bytes < entries)
+        return Status::read_error;
+    const uint8_t* table = data + position;
+    for (uint32_t i = 0; i < entries; ++i, table += entry_bytes)
+        header.palette[i] = kOpaqueBlack | le24(table);
+    return Status::ok;
+}
+
+}  // namespace
+
+Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header)
+{
+    InfoHeader info;
+    if (const Status status = readFileHeader(data, size, header); status != Status::ok)
+        return status;
+    if (const Status status = readInfoHeader(data, size, info); status != Status::ok)
+        return status;
+    if (const Status status = readForm(info, header); status != Status::ok)
+        return status;
+    size_t position = kFileHeaderBytes + info.bytes;
+    if (const Status status = readMasks(data, size, info, position, header); status != Status::ok)
+        return status;
+    if (const Status status = readPalette(data, size, info, position, header); status != Status::ok)
+        return status;
+
+    const int64_t height = info.height < 0 ? -info.height : info.height;
+    if (info.width * height > max_pixels)
         return Status::too_large;
-    header.width = int32_t(width);
+    header.width = int32_t(info.width);
     header.height = int32_t(height);
     return Status::ok;
 }

@@ -9,6 +9,13 @@
 // the form the pixel decoders need.
 namespace bmp {
 
+// Bytes of an uncompressed row of `width` pixels of `bits` bits each, padded
+// to 32 bits.
+constexpr uint64_t rowBytes(int64_t width, uint32_t bits)
+{
+    return (uint64_t(width) * bits + 31) / 32 * 4;
+}
+
 enum class Encoding { rgb, rle8, rle4, bitfields };
 
 struct Header {
@@ -25,7 +32,7 @@ struct Header {
     uint64_t pixel_offset = 0;  // may lie past the end of the file
 
     // Bytes of an uncompressed row, padded to 32 bits.
-    uint64_t stride() const { return (uint64_t(width) * bits + 31) / 32 * 4; }
+    uint64_t stride() const { return rowBytes(width, bits); }
     // Where picture row `row` (top row 0) of an uncompressed file starts.
     uint64_t rowOffset(int32_t row) const
     {

@@ -66,11 +66,7 @@ struct Indexed8 {
 };
 
 struct Bgr24 {
-    uint32_t at(const uint8_t* s, int64_t k) const
-    {
-        s += 3 * k;
-        return kOpaqueBlack | (uint32_t(s[2]) << 16) | (uint32_t(s[1]) << 8) | s[0];
-    }
+    uint32_t at(const uint8_t* s, int64_t k) const { return kOpaqueBlack | le24(s + 3 * k); }
     void run(const uint8_t* s, int, uint32_t* d, int32_t n) const
     {
         int32_t x = 0;

@@ -22,6 +22,8 @@ struct Pixmap {
     std::unique_ptr<uint32_t[], StoreRelease> data;
 
     bool empty() const { return width <= 0 || height <= 0 || !data; }
+    // The size of a width x height store.
+    size_t bytes() const { return size_t(width) * size_t(height) * sizeof(uint32_t); }
     uint32_t* row(int32_t y) { return data.get() + size_t(y) * size_t(width); }
     const uint32_t* row(int32_t y) const { return data.get() + size_t(y) * size_t(width); }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bmp_reader.h"
+
 // Nearest-neighbour stretching as the toolkit's raster painter does it when it
 // draws a picture into a larger or smaller rectangle without smoothing: a
 // 16.16 fixed-point step of source pixels per shown pixel, taken from the
@@ -13,5 +15,9 @@ namespace stretch {
 // it shows when `size` pixels are stretched over them. Non-decreasing; empty
 // when either count is not positive.
 std::vector<int32_t> sources(int32_t size, int32_t shown);
+
+// The reader's sampling that stretches a width x height picture over
+// shown_width x shown_height pixels: sources() along each axis.
+bmp::Sampling sampling(int32_t width, int32_t height, int32_t shown_width, int32_t shown_height);
 
 }  // namespace stretch

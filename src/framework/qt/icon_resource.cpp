@@ -1,23 +1,20 @@
 #include "icon_resource.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "bmp_bytes.h"
+#include "bmp_header.h"
 #include "bmp_reader.h"
+#include "resource_bitmap.h"
 
 namespace {
 
-uint32_t le(const uint8_t* p, int bytes)
-{
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
+using bmp::le16;
+using bmp::le32;
 
 void put32(uint8_t* p, uint32_t v)
 {
@@ -31,25 +28,22 @@ void put32(uint8_t* p, uint32_t v)
 // image: the colour rows, then a one-bit mask whose set bits are transparent.
 QIcon LoadResourceIcon(const QString& resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ResourceBytes(resource);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const size_t size = size_t(bytes.size());
-    if (size < 22 || le(data, 2) != 0 || le(data + 2, 2) != 1 || le(data + 4, 2) == 0)
+    if (size < 22 || le16(data) != 0 || le16(data + 2) != 1 || le16(data + 4) == 0)
         return {};
-    const size_t length = le(data + 6 + 8, 4), offset = le(data + 6 + 12, 4);
-    if (offset > size || length > size - offset || length < 40 || le(data + offset, 4) != 40)
+    const size_t length = le32(data + 6 + 8), offset = le32(data + 6 + 12);
+    if (offset > size || length > size - offset || length < 40 || le32(data + offset) != 40)
         return {};
     const uint8_t* dib = data + offset;
-    const int32_t width = int32_t(le(dib + 4, 4)), height = int32_t(le(dib + 8, 4)) / 2;
-    const uint32_t bits = le(dib + 14, 2), used = le(dib + 32, 4);
+    const int32_t width = int32_t(le32(dib + 4)), height = int32_t(le32(dib + 8)) / 2;
+    const uint32_t bits = le16(dib + 14), used = le32(dib + 32);
     if (width <= 0 || width > 256 || height <= 0 || height > 256 || bits == 0 || bits > 32)
         return {};
     const size_t tableBytes = bits <= 8 ? size_t(used ? used : (1u << bits)) * 4 : 0;
-    const size_t colourBytes = size_t((width * int32_t(bits) + 31) / 32) * 4 * size_t(height);
-    const size_t maskRow = size_t((width + 31) / 32) * 4;
+    const size_t colourBytes = size_t(bmp::rowBytes(width, bits)) * size_t(height);
+    const size_t maskRow = size_t(bmp::rowBytes(width, 1));
     if (40 + tableBytes + colourBytes + maskRow * size_t(height) > length)
         return {};
 

@@ -55,7 +55,7 @@ Decoded decodeFitted(const std::string& path, int side)
         bitmap.LoadSampled(path, [&decoded, side](int32_t width, int32_t height) {
             decoded.whole = QSize(width, height);
             const QSize shown = fitted(width, height, side);
-            return bmp::Sampling{stretch::sources(width, shown.width()), stretch::sources(height, shown.height())};
+            return stretch::sampling(width, height, shown.width(), shown.height());
         });
     } catch (const Exception&) {
         return {};

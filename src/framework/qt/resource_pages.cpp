@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "page_range.h"
+
 void ReleaseResourcePages()
 {
     // Only resources inside this program's own file mapping: such pages are
@@ -25,9 +27,7 @@ void ReleaseResourcePages()
         Dl_info owner{};
         if (!resource.data() || !dladdr(resource.data(), &owner) || owner.dli_fbase != self.dli_fbase)
             continue;
-        const uintptr_t begin = (uintptr_t(resource.data()) + page - 1) & ~(page - 1);
-        const uintptr_t end = (uintptr_t(resource.data()) + uintptr_t(resource.size())) & ~(page - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        if (const PageRange pages = pagesInside(resource.data(), size_t(resource.size()), page); !pages.empty())
+            madvise(pages.start(), pages.bytes(), MADV_DONTNEED);
     }
 }

@@ -50,7 +50,7 @@ QSize TImage::deviceSize() const
 bmp::Sampling TImage::stretchSampling(int32_t width, int32_t height) const
 {
     const QSize shown = deviceSize();
-    return bmp::Sampling{stretch::sources(width, shown.width()), stretch::sources(height, shown.height())};
+    return stretch::sampling(width, height, shown.width(), shown.height());
 }
 
 void TImage::setPictureResource(const QString& resource)
