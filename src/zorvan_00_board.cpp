@@ -1,3 +1,5 @@
+#include <string>
+
 #include "zorvan_00.h"
 #include "zorvan_00_layouts.h"
 
@@ -9,6 +11,16 @@ namespace {
 // 300 x 300 and the classic picture's square 16, the gap image.
 constexpr TRect kBoardPart = Rect(0, 0, 300, 300);
 constexpr TRect kGapSquare = Rect(225, 225, 300, 300);
+
+// What a screen reader is told a cell shows: the square of the playing
+// picture it holds, the gap, or, before the first game, nothing.
+std::string shownsquare(const TRect& source)
+{
+    const int32_t s = squareof(source);
+    return s ? "Square " + std::to_string(s) : "Part of the picture";
+}
+constexpr const char* kShownGap = "Gap";
+constexpr const char* kShownNothing = "Empty";
 
 }  // namespace
 
@@ -48,8 +60,8 @@ void TForm1::Button1Click(TObject*)
     blankrect = kGapSquare;
 
     for (int32_t n = 1; n <= 15; ++n)
-        cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
-    cell(16).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+        newkartinka(n);
+    paintgap(16);
 }
 
 void TForm1::newkartinka(int32_t n)
@@ -57,4 +69,17 @@ void TForm1::newkartinka(int32_t n)
     if (n < 1 || n > 16 || !picbmp)
         return;
     cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
+    cell(n).SetAccessibleName(shownsquare(cellsrc[n]));
+}
+
+void TForm1::paintgap(int32_t n)
+{
+    cell(n).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+    cell(n).SetAccessibleName(kShownGap);
+}
+
+void TForm1::showsnothing()
+{
+    for (int32_t n = 1; n <= 16; ++n)
+        cell(n).SetAccessibleName(kShownNothing);
 }
