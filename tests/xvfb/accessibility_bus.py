@@ -15,7 +15,10 @@ import time
 from xsession import Backdrop, Failure, check, wait_until
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
+HERE = os.path.dirname(os.path.abspath(__file__))
+READER = os.path.join(HERE, "atspi_reader.py")
+# For a program built with AddressSanitizer: what libdbus leaves at exit.
+DBUS_LEAKS = os.path.join(HERE, "dbus_leaks.supp")
 # Set on every process the buses start, so that the case can find them all,
 # however they were started (D-Bus activation included), and no other.
 MARKER = "ZORVAN_ACCESSIBILITY_CASE"
@@ -123,6 +126,8 @@ class AccessibilityBus:
         # memory, so that the case neither reads nor writes the user's own.
         self.env = dict(session.env, GSETTINGS_BACKEND="memory")
         self.env[MARKER] = self.marker
+        lsan = [option for option in self.env.get("LSAN_OPTIONS", "").split(":") if option]
+        self.env["LSAN_OPTIONS"] = ":".join(lsan + [f"suppressions={DBUS_LEAKS}"])
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                      "QT_ACCESSIBILITY"):
             self.env.pop(name, None)
