@@ -190,7 +190,7 @@ class AccessibilityBus:
         ours = {process.pid: process for process in self.processes}
         for pid in sorted(marked_processes(self.marker), key=started_at, reverse=True):
             if pid not in ours:
-                print(f"ending {pid} {command(pid)}, which the buses started")
+                print(f"ending {pid} {command(pid)}, started on the buses")
             end(pid, ours.get(pid))
         for process in self.processes:
             end(process.pid, process)

@@ -2,7 +2,8 @@
 python3-gi's Atspi. Run by a python that has python3-gi (the system's own):
 
   atspi_reader.py tree PID     prints the program's tree as one JSON object:
-                               {"role", "name", "showing", "children": [...]}
+                               {"role", "name", "showing", "focusable",
+                                "children": [...]}
   atspi_reader.py listen PID   prints "ready", then one JSON line per name
                                change: {"name", "role", "index"} (the index in
                                its parent), until its input closes
