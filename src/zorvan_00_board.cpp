@@ -13,12 +13,8 @@ constexpr TRect kBoardPart = Rect(0, 0, 300, 300);
 constexpr TRect kGapSquare = Rect(225, 225, 300, 300);
 
 // What a screen reader is told a cell shows: the square of the playing
-// picture it holds, the gap, or, before the first game, nothing.
-std::string shownsquare(const TRect& source)
-{
-    const int32_t s = squareof(source);
-    return s ? "Square " + std::to_string(s) : "Part of the picture";
-}
+// picture it holds ("Square 7"), the gap, or, before the first game, nothing.
+constexpr const char* kShownSquare = "Square ";
 constexpr const char* kShownGap = "Gap";
 constexpr const char* kShownNothing = "Empty";
 
@@ -69,7 +65,10 @@ void TForm1::newkartinka(int32_t n)
     if (n < 1 || n > 16 || !picbmp)
         return;
     cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
-    cell(n).SetAccessibleName(shownsquare(cellsrc[n]));
+    // Every entry is one of the squares but cell 16's before a tile has ever
+    // moved into it: that one is empty, and paints nothing.
+    if (const int32_t s = squareof(cellsrc[n]))
+        cell(n).SetAccessibleName(kShownSquare + std::to_string(s));
 }
 
 void TForm1::paintgap(int32_t n)

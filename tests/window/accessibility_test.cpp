@@ -66,11 +66,11 @@ const QStringList kButtons = {"EXIT", "LOAD", "STANDART", "CLASSIK", "ABOUT", "U
 
 class AccessibilityTest : public WindowTest {
 protected:
-    std::string standard(int n) const
+    static std::string standard(int n)
     {
         char file[16];
         std::snprintf(file, sizeof file, "p_%02d.bmp", n);
-        return path(file);
+        return file;
     }
 };
 
@@ -154,6 +154,24 @@ TEST_F(AccessibilityTest, ANewGameInTheMiddleOfAGameNamesTheFormerGapBySquareAga
     EXPECT_NE(cellName(form, 7), "Gap");
 }
 
+TEST_F(AccessibilityTest, RepaintingTheGapCellNamesItByTheSquareItsEntryHolds)
+{
+    // In the first game cell 16's entry has never held a tile: it is empty
+    // and paints nothing, so the cell still shows, and is named, the gap.
+    newGame();
+    ASSERT_EQ(form->cellsrc[16], TRect{});
+    form->newkartinka(16);
+    EXPECT_EQ(cellName(form, 16), "Gap");
+
+    // Once a tile has moved through it, the entry travels with the gap and
+    // holds a square, which a new game leaves there.
+    moveGapThrough({12});
+    newGame();
+    ASSERT_NE(form->cellsrc[16], TRect{});
+    form->newkartinka(16);
+    EXPECT_EQ(cellName(form, 16), squareName(form->cellsrc[16]));
+}
+
 TEST_F(AccessibilityTest, AFailedNewGameLeavesTheNamesAsTheCellsShowThem)
 {
     newGame();
@@ -216,10 +234,11 @@ TEST_F(AccessibilityTest, AThumbnailThatShowsNoPictureIsNamedEmpty)
     };
     for (const Case& c : cases) {
         for (int n = 1; n <= 9; ++n)
-            writePicture(standard(n).substr(folder.size()), uint32_t(10 + n));
-        QFile::remove(QString::fromStdString(standard(c.file)));
+            writePicture(standard(n), uint32_t(10 + n));
+        const QString broken = QString::fromStdString(path(standard(c.file)));
+        QFile::remove(broken);
         if (c.zeroBytes) {
-            QFile file(QString::fromStdString(standard(c.file)));
+            QFile file(broken);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         TForm2 chooser;
