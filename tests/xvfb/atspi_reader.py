@@ -3,7 +3,7 @@ python3-gi's Atspi. Run by a python that has python3-gi (the system's own):
 
   atspi_reader.py tree PID     prints the program's tree as one JSON object:
                                {"role", "name", "showing", "focusable",
-                                "children": [...]}
+                                "actions" (how many), "children": [...]}
   atspi_reader.py listen PID   prints "ready", then one JSON line per name
                                change: {"name", "role", "index"} (the index in
                                its parent), until its input closes
@@ -29,6 +29,11 @@ def application(pid):
     return None
 
 
+def action_count(accessible):
+    action = accessible.get_action_iface()
+    return action.get_n_actions() if action is not None else 0
+
+
 def node(accessible):
     states = accessible.get_state_set()
     return {
@@ -36,6 +41,7 @@ def node(accessible):
         "name": accessible.get_name(),
         "showing": states.contains(Atspi.StateType.SHOWING),
         "focusable": states.contains(Atspi.StateType.FOCUSABLE),
+        "actions": action_count(accessible),
         "children": [node(accessible.get_child_at_index(i)) for i in range(accessible.get_child_count())],
     }
 

@@ -88,8 +88,9 @@ def run(session, bin_dir):
                      f"the buttons in their tab order ({[child['name'] for child in main['children'][16:]]})")
         found.expect(cell_names(main) == ["Empty"] * 16, f"before the first game no cell shows anything "
                      f"({cell_names(main)})")
-        found.expect(not [child for child in main["children"][:16] if child["focusable"]],
-                     "no cell takes the focus")
+        found.expect(not [child for child in main["children"][:16] if child["focusable"] or child["actions"]],
+                     "no cell takes the focus or offers an action")
+        found.expect(all(child["actions"] for child in main["children"][16:]), "every button offers its press")
 
         listener = bus.listen(pid)
         board = window.start_classic_game()
