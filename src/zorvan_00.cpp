@@ -9,6 +9,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
     cells_ = {I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14, I15, I16};
+    showsnothing();
 }
 
 TForm1::~TForm1() = default;

@@ -90,6 +90,10 @@ public slots:
 
 private:
     void movetile(int32_t k);
+    // Paints the gap image into cell n.
+    void paintgap(int32_t n);
+    // Tells screen readers that no cell shows anything yet.
+    void showsnothing();
     std::array<TImage*, 16> cells_{};
 };
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "zorvan_00.h"
 #include "zorvan_00_layouts.h"
 
@@ -9,6 +11,12 @@ namespace {
 // 300 x 300 and the classic picture's square 16, the gap image.
 constexpr TRect kBoardPart = Rect(0, 0, 300, 300);
 constexpr TRect kGapSquare = Rect(225, 225, 300, 300);
+
+// What a screen reader is told a cell shows: the square of the playing
+// picture it holds ("Square 7"), the gap, or, before the first game, nothing.
+constexpr const char* kShownSquare = "Square ";
+constexpr const char* kShownGap = "Gap";
+constexpr const char* kShownNothing = "Empty";
 
 }  // namespace
 
@@ -49,7 +57,7 @@ void TForm1::Button1Click(TObject*)
 
     for (int32_t n = 1; n <= 15; ++n)
         newkartinka(n);
-    cell(16).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+    paintgap(16);
 }
 
 void TForm1::newkartinka(int32_t n)
@@ -57,4 +65,20 @@ void TForm1::newkartinka(int32_t n)
     if (n < 1 || n > 16 || !picbmp)
         return;
     cell(n).Canvas().CopyRect(tilerect, picbmp->Canvas(), cellsrc[n]);
+    // Every entry is one of the squares but cell 16's before a tile has ever
+    // moved into it: that one is empty, and paints nothing.
+    if (const int32_t s = squareof(cellsrc[n]))
+        cell(n).SetAccessibleName(kShownSquare + std::to_string(s));
+}
+
+void TForm1::paintgap(int32_t n)
+{
+    cell(n).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+    cell(n).SetAccessibleName(kShownGap);
+}
+
+void TForm1::showsnothing()
+{
+    for (int32_t n = 1; n <= 16; ++n)
+        cell(n).SetAccessibleName(kShownNothing);
 }

@@ -22,3 +22,12 @@ constexpr TRect square(int32_t s)
     const int32_t c = (s - 1) % 4, r = (s - 1) / 4;
     return TRect{75 * c, 75 * r, 75 * c + 75, 75 * r + 75};
 }
+
+// The square that source is, 1 to 16; 0 when it is none of them.
+constexpr int32_t squareof(const TRect& source)
+{
+    for (int32_t s = 1; s <= 16; ++s)
+        if (square(s) == source)
+            return s;
+    return 0;
+}

@@ -56,7 +56,7 @@ void TForm1::movetile(int32_t k)
     cellno = g;
     cellsrc[k] = cellsrc[g];
     cellsrc[g] = saverect;
-    cell(k).Canvas().CopyRect(tilerect, classikbmp->Canvas(), blankrect);
+    paintgap(k);
     newkartinka(cellno);
     emptycell = kCellNames[k - 1];
 }

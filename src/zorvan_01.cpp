@@ -1,6 +1,7 @@
 #include "zorvan_01.h"
 
 #include <array>
+#include <string>
 
 #include "zorvan_00.h"
 
@@ -16,17 +17,30 @@ constexpr std::array<const char*, 9> kPictureFiles = {"p_01.bmp", "p_02.bmp", "p
 TForm2::TForm2(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
+    thumbnails_ = {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9};
+    for (size_t n = 0; n < kPictureFiles.size(); ++n)
+        namethumbnail(n);
 }
 
 // Loads the thumbnails once. The first file that fails ends the loading, so
 // the thumbnails after it stay empty.
 void TForm2::FormCreate(TObject*)
 {
-    TImage* thumbnails[9] = {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9};
     for (size_t n = 0; n < kPictureFiles.size(); ++n) {
         Form1->picpath = Form1->exedir + kPictureFiles[n];
-        thumbnails[n]->Picture().LoadFromFile(Form1->picpath);
+        thumbnails_[n]->Picture().LoadFromFile(Form1->picpath);
+        namethumbnail(n);
     }
+}
+
+// Tells screen readers which standard picture a thumbnail shows, by its
+// number and file, or that it shows none.
+void TForm2::namethumbnail(size_t n)
+{
+    const TBitmap* shown = thumbnails_[n]->Picture().Graphic();
+    const bool empty = !shown || shown->Empty();
+    thumbnails_[n]->SetAccessibleName("Picture " + std::to_string(n + 1) + ", " +
+                                      (empty ? std::string("empty") : kPictureFiles[n]));
 }
 
 // Starts a game on standard picture n and hides the chooser, but only once

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "tbevel.h"
 #include "tform.h"
 #include "timage.h"
@@ -26,6 +28,8 @@ public slots:
 
 private:
     void choose(int n, TObject* Sender);
+    void namethumbnail(size_t n);
+    std::array<TImage*, 9> thumbnails_{};
 };
 
 extern TForm2* Form2;

@@ -6,6 +6,7 @@ import os
 import sys
 import traceback
 
+import case_access
 import case_chooser
 import case_desktop
 import case_game
@@ -23,6 +24,7 @@ CASES = {
     "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
+    "access": case_access.run,
 }
 
 

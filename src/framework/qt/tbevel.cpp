@@ -3,9 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "syscolors.h"
 
-TBevel::TBevel(QWidget* parent) : QWidget(parent) {}
+// A frame line tells a screen reader nothing: it is left out.
+TBevel::TBevel(QWidget* parent) : QWidget(parent)
+{
+    accessibility::Install();
+    accessibility::LeaveOut(this);
+}
 
 void TBevel::setStyle(TBevelStyle style)
 {

@@ -5,6 +5,7 @@
 // button shadow colour and whose bottom and right edges are in the button
 // highlight colour (lowered), or the other way round (raised). Its inside
 // stays clear. It takes the mouse presses over it and does nothing with them.
+// Screen readers are not shown it.
 class TBevel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TBevelStyle Style READ Style WRITE setStyle)

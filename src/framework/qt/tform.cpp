@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "activation.h"
 #include "app_title.h"
 #include "handler_boundary.h"
@@ -31,6 +32,7 @@ MainFormRecord& mainForm()
 
 TForm::TForm(QWidget* parent) : QWidget(parent)
 {
+    accessibility::Install();
     // A form is laid out as designed, left to right, even where the user's
     // language runs right to left, as Qt's own dialogs then do.
     setLayoutDirection(Qt::LeftToRight);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "exception.h"
 #include "handler_boundary.h"
 #include "resource_bitmap.h"
@@ -11,6 +12,7 @@
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
+    accessibility::Install();
     picture_.OnChange = [this] {
         if (picture_.Graphic() != wholeOf_)
             wholeSize_ = QSize();
@@ -39,6 +41,22 @@ void TImage::setStretch(bool stretch)
     else
         picture_.Sampling = nullptr;
     update();
+}
+
+std::string TImage::AccessibleName() const
+{
+    return accessibleName().toStdString();
+}
+
+void TImage::SetAccessibleName(const std::string& name)
+{
+    setAccessibleName(QString::fromStdString(name));
+}
+
+void TImage::setDecoration(bool decoration)
+{
+    decoration_ = decoration;
+    accessibility::LeaveOut(this, decoration);
 }
 
 QSize TImage::deviceSize() const

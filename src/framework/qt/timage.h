@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <string>
 
 #include "tcanvas.h"
 #include "tobject.h"
@@ -16,6 +17,7 @@ class TImage : public QWidget {
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(QString PictureResource READ PictureResource WRITE setPictureResource)
+    Q_PROPERTY(bool Decoration READ Decoration WRITE setDecoration)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -35,6 +37,16 @@ public:
     // first: a centred picture keeps only the part the control shows).
     QString PictureResource() const { return resource_; }
     void setPictureResource(const QString& resource);
+
+    // What a screen reader is told the image shows. The image takes no focus
+    // and offers assistive technology no action.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+
+    // A decoration shows nothing to tell (a background): screen readers are
+    // not shown it.
+    bool Decoration() const { return decoration_; }
+    void setDecoration(bool decoration);
 
 signals:
     // A press and a release of the left button over this control, whatever
@@ -63,5 +75,6 @@ private:
     bool center_ = false;
     bool stretch_ = false;
     bool pressed_ = false;
+    bool decoration_ = false;
     QString resource_;
 };
