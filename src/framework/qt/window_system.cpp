@@ -111,15 +111,16 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv, int scal
     Starting start{argv[0], askedPlatform, nullptr, {}};
     starting = &start;
     start.passOn = qInstallMessageHandler(holdWhileStarting);
-    std::unique_ptr<QApplication> application;
+    // A factor of the program's own replaces the desktop's, which Qt would
+    // otherwise multiply it by.
+    std::optional<StartSetting> desktopScale, factor;
     if (scaleFactor > 0) {
-        // The desktop's factor is replaced, not multiplied.
-        const StartSetting platformScale("QT_ENABLE_HIGHDPI_SCALING", "0");
-        const StartSetting factor("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
-        application = std::make_unique<QApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QApplication>(argc, argv);
+        desktopScale.emplace("QT_ENABLE_HIGHDPI_SCALING", "0");
+        factor.emplace("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
     }
+    auto application = std::make_unique<QApplication>(argc, argv);
+    factor.reset();
+    desktopScale.reset();
     qInstallMessageHandler(start.passOn);
     starting = nullptr;
     for (const HeldNotice& notice : start.held)
