@@ -80,11 +80,34 @@ def plugins_without_wayland(session, bin_dir, installed):
     return program
 
 
+def expect_wayland_window(found, session, what, program, env):
+    """The program runs on Wayland: its window, titled zorvan, drawn into a
+    buffer of the main window's size, as Wayland's protocol log shows."""
+    log_path = os.path.join(session.workdir, "wayland.log")
+    with open(log_path, "w") as log:
+        shown = session.start([program], env=dict(env, WAYLAND_DEBUG="1"), stderr=log)
+
+        def drawn():
+            check(shown.poll() is None, f"{what}: the program ended on Wayland with status {shown.returncode}")
+            with open(log_path) as stream:
+                text = stream.read()
+            return 'set_title("zorvan")' in text and ", 732, 433, " in text and ".commit()" in text
+
+        wait_until(f"the main window to be drawn on Wayland ({what})", drawn, timeout=20)
+        time.sleep(0.5)
+        found.expect(shown.poll() is None, f"{what}: the program runs on Wayland, its window titled zorvan drawn "
+                     "into a 732 x 433 buffer")
+        shown.terminate()
+        shown.wait(timeout=10)
+
+
 def run(session, bin_dir):
     found = Findings()
     program = os.path.join(bin_dir, "zorvan")
     check(os.access(program, os.X_OK), f"{program} is not built")
     cwd = session.workdir
+    installed = platform_plugins()
+    check(os.path.exists(os.path.join(installed, "libqwayland-generic.so")), "Qt's Wayland plugin is not installed")
 
     expect_refusal(found, "no display at all", program, without_display(session), cwd, "DISPLAY")
 
@@ -93,27 +116,11 @@ def run(session, bin_dir):
         expect_refusal(found, f"DISPLAY {silent} that does not answer", program,
                        without_display(session, DISPLAY=silent), cwd, f'"{silent}"')
 
-    socket = start_weston(session)
-    wayland = without_display(session, WAYLAND_DISPLAY=socket)
-    installed = platform_plugins()
-    check(os.path.exists(os.path.join(installed, "libqwayland-generic.so")), "Qt's Wayland plugin is not installed")
-    log_path = os.path.join(session.workdir, "wayland.log")
-    with open(log_path, "w") as log:
-        shown = session.start([program], env=dict(wayland, WAYLAND_DEBUG="1"), stderr=log)
+        wayland = without_display(session, WAYLAND_DISPLAY=start_weston(session))
+        expect_wayland_window(found, session, "Wayland without XWayland", program, wayland)
+        expect_wayland_window(found, session, f"Wayland beside a DISPLAY {silent} that does not answer", program,
+                              dict(wayland, DISPLAY=silent))
 
-        def drawn():
-            check(shown.poll() is None, f"the program ended on Wayland with status {shown.returncode}")
-            with open(log_path) as stream:
-                text = stream.read()
-            return "set_title(\"zorvan\")" in text and ", 732, 433, " in text and ".commit()" in text
-
-        wait_until("the main window to be drawn on Wayland", drawn, timeout=20)
-        time.sleep(0.5)
-        found.expect(shown.poll() is None, "on Wayland with Qt's plugin the program runs: its window titled zorvan, "
-                     "drawn into a 732 x 433 buffer")
-        shown.terminate()
-        shown.wait(timeout=10)
-
-    expect_refusal(found, "Wayland without Qt's Wayland plugin", plugins_without_wayland(session, bin_dir, installed), wayland, cwd,
-                   "qt6-wayland")
+    expect_refusal(found, "Wayland without Qt's Wayland plugin", plugins_without_wayland(session, bin_dir, installed),
+                   wayland, cwd, "qt6-wayland")
     found.done()
