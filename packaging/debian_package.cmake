@@ -30,6 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # window system plugin and its translations for the user's language at run
 # time, which no linker record shows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# Qt's Wayland plugin: on a Wayland session without XWayland the game runs on
+# Wayland itself with it, and cannot start without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 find_program(ZORVAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ZORVAN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

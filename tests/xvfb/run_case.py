@@ -1,4 +1,5 @@
-"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox.
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox
+[--screen WIDTHxHEIGHT].
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
 import argparse
@@ -12,8 +13,11 @@ import case_desktop
 import case_game
 import case_loading
 import case_lost_server
+import case_monitors
+import case_no_display
 import case_outline
 import case_placement
+import case_scale
 from xsession import Failure, Session
 
 CASES = {
@@ -25,7 +29,15 @@ CASES = {
     "desktop": case_desktop.run,
     "placement": case_placement.run,
     "access": case_access.run,
+    "monitors": case_monitors.run,
+    "scale": case_scale.run,
+    "no_display": case_no_display.run,
 }
+
+
+def screen_size(text):
+    width, height = text.split("x")
+    return int(width), int(height)
 
 
 def main():
@@ -34,9 +46,10 @@ def main():
     parser.add_argument("--bin-dir", required=True, type=os.path.abspath)
     parser.add_argument("--probe", required=True, type=os.path.abspath)
     parser.add_argument("--wm", default="none", choices=("none", "openbox"))
+    parser.add_argument("--screen", type=screen_size, help="WIDTHxHEIGHT: a private X server of that size")
     args = parser.parse_args()
     try:
-        with Session(args.probe, args.wm) as session:
+        with Session(args.probe, args.wm, screen=args.screen) as session:
             print(f"display {session.display}, window manager: {args.wm}")
             CASES[args.case](session, args.bin_dir)
     except Failure as failure:

@@ -111,27 +111,34 @@ def read_ppm(path):
 class Session:
     """One X server, optionally with openbox, and the tools run against it."""
 
-    def __init__(self, probe, window_manager):
+    def __init__(self, probe, window_manager, screen=None):
+        """screen (width, height): the session runs on a private server of
+        that size, with or without a window manager."""
         self.probe = probe
         self.window_manager = window_manager
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
-        self.display = shared_display()
-        if window_manager == "openbox":
-            self.display = self.private_server()
+        if window_manager == "none":
+            self.display = shared_display() if screen is None else self.private_server(size=screen)
+        elif window_manager == "openbox":
+            self.display = self.private_server(size=screen)
             self._start_openbox()
-        elif window_manager != "none":
+        else:
             raise Failure(f"unknown window manager {window_manager}")
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             self.env.pop(name, None)
 
-    def private_server(self):
+    def private_server(self, size=None):
         """Starts an X server of the session's own and returns its display; it ends
-        with the session, or earlier when a case ends it."""
+        with the session, or earlier when a case ends it. A server of a size
+        (width, height) of its own keeps what clients set on it (monitors,
+        resources) when they leave: it never resets."""
         read_end, write_end = os.pipe()
+        width, height = size or (SCREEN_WIDTH, SCREEN_HEIGHT)
+        keep = ["-noreset"] if size else []
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+            ["Xvfb", "-displayfd", str(write_end), *keep, "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -152,6 +159,11 @@ class Session:
             return "window id" in result.stdout
 
         wait_until("openbox to manage the screen", managing)
+
+    def use_display(self, display):
+        """Runs the session's tools and programs on another server from now on."""
+        self.display = display
+        self.env["DISPLAY"] = display
 
     def close(self):
         for process in reversed(self.processes):

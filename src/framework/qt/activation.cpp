@@ -67,7 +67,8 @@ void Activate(QWidget* window)
 
 void InstallClickToFocus()
 {
-    static ClickToFocus* filter = nullptr;
+    // Held by the application, so a new application gets a filter of its own.
+    static QPointer<ClickToFocus> filter;
     if (filter || !qApp)
         return;
     filter = new ClickToFocus;

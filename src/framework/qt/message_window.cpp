@@ -1,10 +1,8 @@
 #include "message_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "activation.h"
 #include "app_title.h"
+#include "centring.h"
 
 QString MessageText(const std::string& text)
 {
@@ -28,12 +26,9 @@ void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
 
     activation::ModalWindowScope scope(&box);
     // The box takes its final size as it shows; it is then centred on the
-    // screen, not on whichever window happens to be active.
+    // screen, not on whichever window happens to be active, and again by its
+    // frame once the window manager has framed it.
     box.show();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = box.frameGeometry().size();
-        box.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
+    CentreOnScreenWhenFramed(&box);
     box.exec();
 }

@@ -11,6 +11,8 @@
 #include "icon_resource.h"
 #include "qt_translations.h"
 #include "resource_pages.h"
+#include "scale_factor.h"
+#include "window_system.h"
 
 namespace {
 
@@ -33,28 +35,37 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize()
 {
     if (!QApplication::instance()) {
-        // Wayland lets no program place its own windows, and the main window
-        // must open centred and cut to its outline: run through XWayland
-        // where there is one, unless the user asked for a platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-            !qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        // Whole-number scale factors only, so that the pictures' pixels are
-        // repeated, never blurred, on high-density screens.
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        UseWholeScaleFactors();
         const std::string path = ExeName();
         const std::string name = path.substr(path.find_last_of('/') + 1);
         if (!name.empty())
             programName = name;
         arguments[0] = programName.data();
-        ownApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+        ownApplication_ = StartWindowSystem(argumentCount, arguments);
     }
+    prepareApplication();
+}
+
+void TApplication::prepareApplication()
+{
     LoadQtTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     activation::InstallClickToFocus();
+}
+
+int TApplication::refittedScaleFactor(const TForm* form) const
+{
+    return ownApplication_ && !MainForm() ? RefittedScaleFactor(form->size()) : 0;
+}
+
+void TApplication::restartWindowSystem(int scaleFactor)
+{
+    ownApplication_.reset();
+    ownApplication_ = StartWindowSystem(argumentCount, arguments, scaleFactor);
+    prepareApplication();
 }
 
 void TApplication::adopt(TForm* form)

@@ -20,18 +20,27 @@ public:
     // Prepares the window system (unless the process already did) with the
     // icon "MAINICON" built into the program and Qt's own texts in the
     // user's language. Reads no command line, and keeps Qt from keeping
-    // settings of its own.
+    // settings of its own. Where no display can be opened, it says so and
+    // ends the process (StartWindowSystem).
     void Initialize();
 
     // Creates a form of class T, stores it in form, and builds its controls
     // from its form description; then raises its OnCreate (an error there is
     // shown in the error box and the creation completes), and shows it when
     // it is marked VisibleAtStart. The first form created becomes the main
-    // form. The application destroys its forms when Run ends.
+    // form; where it would not fit on its monitor at the scale factor the
+    // window system started with, the window system starts again at the
+    // largest whole factor at which it fits, before the form is built anew.
+    // The application destroys its forms when Run ends.
     template <class T>
     void CreateForm(T*& form)
     {
         form = new T();
+        if (const int factor = refittedScaleFactor(form)) {
+            delete form;
+            restartWindowSystem(factor);
+            form = new T();
+        }
         adopt(form);
         form->DoCreate();
         if (form->VisibleAtStart())
@@ -58,6 +67,9 @@ public:
     static std::string TitleOf(const std::string& exeName);
 
 private:
+    void prepareApplication();
+    int refittedScaleFactor(const TForm* form) const;
+    void restartWindowSystem(int scaleFactor);
     void adopt(TForm* form);
 
     std::unique_ptr<QApplication> ownApplication_;

@@ -11,6 +11,7 @@
 #include "accessibility.h"
 #include "activation.h"
 #include "app_title.h"
+#include "centring.h"
 #include "handler_boundary.h"
 #include "tbutton.h"
 #include "vclfont.h"
@@ -125,15 +126,8 @@ void TForm::placeForFirstShowing()
 
 void TForm::centre()
 {
-    if (position_ != poScreenCenter)
-        return;
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    if (position_ == poScreenCenter)
+        CentreOnScreen(this);
 }
 
 void TForm::setOuterSize(const QSize& size)

@@ -44,9 +44,9 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Makes the form visible, brings it to the front and gives it the focus.
-    // A form placed poScreenCenter is centred on the screen at its first
-    // showing only: each coordinate (screen size - form size) div 2, raised
-    // to 0 when negative. Afterwards it comes back where it was last seen.
+    // A form placed poScreenCenter is centred on the screen (CentreOnScreen)
+    // at its first showing only, by its outer size. Afterwards it comes back
+    // where it was last seen.
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.

@@ -1,0 +1,83 @@
+"""Two monitors on one X screen of 3200 x 1080: the main window, the chooser's
+first showing and the "ABOUT" box all open centred on the primary monitor,
+whether it lies at the origin or to the right of the other one."""
+
+from case_chooser import show_chooser
+from case_placement import settled_geometry
+from main_window import HEIGHT, WIDTH, MainWindow
+from xsession import Findings, check, wait_until
+
+SCREEN = (3200, 1080)
+LEFT = (0, 0, 1280, 1024)
+RIGHT = (1280, 0, 1920, 1080)
+# (what, the primary monitor, xrandr's monitors: name (a leading * marks the
+# primary), geometry in pixels and millimetres, output)
+LAYOUTS = [
+    ("primary on the right", RIGHT, [("L", "1280/339x1024/271+0+0", "screen"), ("*R", "1920/508x1080/285+1280+0", "none")]),
+    ("primary at the origin", LEFT, [("*L", "1280/339x1024/271+0+0", "screen"), ("R", "1920/508x1080/285+1280+0", "none")]),
+]
+
+
+def centred(monitor, size):
+    x, y, width, height = monitor
+    return x + max(0, (width - size[0]) // 2), y + max(0, (height - size[1]) // 2)
+
+
+def set_monitors(session, monitors):
+    """Replaces the monitors that the case set before with these."""
+    listed = session.run("xrandr", "--listmonitors")
+    for line in listed.splitlines()[1:]:
+        name = line.split()[1]
+        if not name.startswith("+"):  # the server's own monitor stays
+            session.run("xrandr", "--delmonitor", name.lstrip("*"))
+    for name, geometry, output in monitors:
+        session.run("xrandr", "--setmonitor", name, geometry, output)
+    listed = session.run("xrandr", "--listmonitors")
+    print(listed.rstrip())
+    for name, geometry, _ in monitors:
+        check(any(line.split()[1:3] == [name, geometry] for line in listed.splitlines()[1:]),
+              f"the server did not take the monitor {name} {geometry}")
+
+
+def show_about(session, window, others):
+    window.click_button("ABOUT")
+
+    def box():
+        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window and w not in others]
+        return shown if shown else None
+
+    shown = wait_until("the ABOUT box to open", box, timeout=5)
+    check(len(shown) == 1, f"ABOUT showed {len(shown)} windows")
+    return shown[0]
+
+
+def run(session, bin_dir):
+    found = Findings()
+    for what, primary, monitors in LAYOUTS:
+        set_monitors(session, monitors)
+        window = MainWindow(session, bin_dir)
+        expected = centred(primary, (WIDTH, HEIGHT))
+        found.expect((window.x, window.y) == expected,
+                     f"{what}: the main window at {window.x},{window.y}, expected {expected}")
+
+        chooser = show_chooser(session, window)
+        _, frame = settled_geometry(session, chooser)
+        expected = centred(primary, frame[2:])
+        found.expect(frame[:2] == expected,
+                     f"{what}: the chooser first shown with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), "
+                     f"expected {expected}")
+        session.ask_to_close(chooser)
+        wait_until("the chooser to hide", lambda: not session.viewable(chooser), timeout=5)
+
+        box = show_about(session, window, [chooser])
+        _, frame = settled_geometry(session, box)
+        expected = centred(primary, frame[2:])
+        found.expect(frame[:2] == expected,
+                     f"{what}: the ABOUT box with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), expected {expected}")
+        session.ask_to_close(box)
+        wait_until("the ABOUT box to close", lambda: not session.viewable(box), timeout=5)
+
+        window.click_button("EXIT")
+        code = window.wait_exit()
+        check(code == 0, f"{what}: EXIT ended the program with exit code {code}")
+    found.done()

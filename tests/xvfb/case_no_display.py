@@ -1,0 +1,126 @@
+"""The program started where it can open no X display: from a text console
+or over ssh (no display at all), with a DISPLAY that does not answer, and on
+a Wayland session without XWayland. Where Qt's Wayland plugin is installed
+it runs on Wayland itself; everywhere else it says in one line that it
+needs an X display or XWayland and ends with status 1, never a crash."""
+
+import os
+import socket
+import subprocess
+import time
+
+from case_desktop import renamed_copy
+from xsession import Failure, Findings, check, wait_until
+
+NEEDS = "the game needs an X display or XWayland"
+
+
+def platform_plugins():
+    """Qt's folder of platform plugins, as Qt reports it."""
+    result = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True, text=True, timeout=20)
+    check(result.returncode == 0 and result.stdout.strip(), f"qtpaths6 gave no plugin folder: {result.stderr.strip()}")
+    return os.path.join(result.stdout.strip(), "platforms")
+
+
+def without_display(session, **extra):
+    env = {k: v for k, v in session.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET")}
+    env.update(extra)
+    return env
+
+
+def run_to_end(program, env, cwd):
+    """(exit status, stderr lines) of a run that must end by itself."""
+    result = subprocess.run([program], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+    return result.returncode, result.stderr.splitlines()
+
+
+def expect_refusal(found, what, program, env, cwd, mention):
+    code, lines = run_to_end(program, env, cwd)
+    print(f"{what}: status {code}, stderr {lines}")
+    found.expect(code == 1, f"{what}: exit status {code}, expected 1 (a negative status is the signal that ended it)")
+    found.expect(len(lines) == 1 and lines[0].startswith("zorvan: ") and NEEDS in lines[0] and mention in lines[0],
+                 f"{what}: one line on stderr that says the game needs an X display or XWayland and names {mention!r}")
+
+
+def unanswered_display():
+    """(socket, display): a display on a TCP port that the socket holds
+    without listening, so no X server can answer there while it is held."""
+    for number in range(100, 1000):
+        held = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            held.bind(("127.0.0.1", 6000 + number))
+            return held, f"127.0.0.1:{number}"
+        except OSError:
+            held.close()
+    raise Failure("no free TCP port for a display that does not answer")
+
+
+def start_weston(session):
+    """A headless Wayland compositor with no XWayland; returns its socket's name."""
+    socket = "zorvan-wayland"
+    env = without_display(session)
+    session.start(["weston", "--backend=headless-backend.so", "--no-config", f"--socket={socket}",
+                   "--width=1280", "--height=1024", "--idle-time=0"], env=env,
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until("weston to open its socket", lambda: os.path.exists(os.path.join(session.workdir, socket)))
+    return socket
+
+
+def plugins_without_wayland(session, bin_dir, installed):
+    """The program copied beside a qt.conf whose plugin folder holds every
+    platform plugin but Wayland's, as where qt6-wayland is not installed."""
+    program = renamed_copy(session, bin_dir, "zorvan")
+    platforms = os.path.join(session.workdir, "plugins", "platforms")
+    os.makedirs(platforms)
+    for name in os.listdir(installed):
+        if "wayland" not in name:
+            os.symlink(os.path.join(installed, name), os.path.join(platforms, name))
+    with open(os.path.join(os.path.dirname(program), "qt.conf"), "w") as stream:
+        stream.write(f"[Paths]\nPlugins={os.path.dirname(platforms)}\n")
+    return program
+
+
+def expect_wayland_window(found, session, what, program, env):
+    """The program runs on Wayland: its window, titled zorvan, drawn into a
+    buffer of the main window's size, as Wayland's protocol log shows."""
+    log_path = os.path.join(session.workdir, "wayland.log")
+    with open(log_path, "w") as log:
+        shown = session.start([program], env=dict(env, WAYLAND_DEBUG="1"), stderr=log)
+
+        def drawn():
+            check(shown.poll() is None, f"{what}: the program ended on Wayland with status {shown.returncode}")
+            with open(log_path) as stream:
+                text = stream.read()
+            return 'set_title("zorvan")' in text and ", 732, 433, " in text and ".commit()" in text
+
+        wait_until(f"the main window to be drawn on Wayland ({what})", drawn, timeout=20)
+        time.sleep(0.5)
+        found.expect(shown.poll() is None, f"{what}: the program runs on Wayland, its window titled zorvan drawn "
+                     "into a 732 x 433 buffer")
+        shown.terminate()
+        shown.wait(timeout=10)
+
+
+def run(session, bin_dir):
+    found = Findings()
+    program = os.path.join(bin_dir, "zorvan")
+    check(os.access(program, os.X_OK), f"{program} is not built")
+    cwd = session.workdir
+    installed = platform_plugins()
+    check(os.path.exists(os.path.join(installed, "libqwayland-generic.so")), "Qt's Wayland plugin is not installed")
+
+    expect_refusal(found, "no display at all", program, without_display(session), cwd, "DISPLAY")
+
+    held, silent = unanswered_display()
+    with held:
+        expect_refusal(found, f"DISPLAY {silent} that does not answer", program,
+                       without_display(session, DISPLAY=silent), cwd, f'"{silent}"')
+
+        wayland = without_display(session, WAYLAND_DISPLAY=start_weston(session))
+        expect_wayland_window(found, session, "Wayland without XWayland", program, wayland)
+        expect_wayland_window(found, session, f"Wayland beside a DISPLAY {silent} that does not answer", program,
+                              dict(wayland, DISPLAY=silent))
+
+    expect_refusal(found, "Wayland without Qt's Wayland plugin", plugins_without_wayland(session, bin_dir, installed),
+                   wayland, cwd, "qt6-wayland")
+    found.done()
