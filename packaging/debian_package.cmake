@@ -14,8 +14,8 @@ and lets you slide them back into place, one click at a time. It comes with a\n\
 numbered classic board and nine pictures, and plays on any Windows bitmap file.")
 set(CPACK_STRIP_FILES ON)
 
-# One package of the components "game" and "games_command" (cmake/install.cmake).
-set(CPACK_COMPONENTS_ALL game games_command)
+# One package of the components "game", "games_command" and "package_notes" (cmake/install.cmake).
+set(CPACK_COMPONENTS_ALL game games_command package_notes)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
