@@ -39,8 +39,20 @@ function(zorvan_find_source_date_epoch result)
   endif()
   find_package(Git QUIET)
   if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-      OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    # Only a repository of these sources counts, not one they were unpacked into.
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel
+      OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    if(NOT failed)
+      file(REAL_PATH "${top}" top)
+      file(REAL_PATH "${PROJECT_SOURCE_DIR}" sources)
+      if(NOT top STREQUAL sources)
+        set(failed 1)
+      endif()
+    endif()
+    if(NOT failed)
+      execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    endif()
     if(NOT failed AND epoch MATCHES "^[0-9]+$")
       # A new commit or checkout moves the moment, so it configures anew.
       execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --git-path logs/HEAD
@@ -64,6 +76,28 @@ message(STATUS "Build time stamps: ${ZORVAN_SOURCE_DATE_EPOCH}, from ${source}")
 
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
   "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${ZORVAN_SOURCE_DATE_EPOCH}")
+
+# A generated file that takes the moment is made anew when the moment moves;
+# this file changes only then.
+set(ZORVAN_SOURCE_DATE_FILE ${CMAKE_BINARY_DIR}/source_date_epoch)
+file(CONFIGURE OUTPUT ${ZORVAN_SOURCE_DATE_FILE} CONTENT "${ZORVAN_SOURCE_DATE_EPOCH}\n")
+
+# The resource compiler's outputs of TARGETS follow the moment. Call it in the
+# folder that added the resources.
+function(zorvan_resources_follow_source_date)
+  foreach(target IN LISTS ARGN)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "/\\.rcc/qrc_[^/]*\\.cpp$")
+        add_custom_command(OUTPUT ${source} APPEND DEPENDS ${ZORVAN_SOURCE_DATE_FILE})
+        set(found TRUE)
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "zorvan_resources_follow_source_date: no resource compiler output in ${ARGN}")
+  endif()
+endfunction()
 
 # The compiler's own date and time macros would differ from build to build.
 add_compile_options(-Wdate-time)

@@ -7,6 +7,11 @@
 #   hardening BUILD_DIR CXX
 #                         the packaged programs carry every hardening hardening-check
 #                         knows (see check_hardening.sh)
+#   reproducible EPOCH SOURCE_DIR BUILD_DIR
+#                         the package's archives take the time EPOCH (unless the
+#                         caller sets SOURCE_DATE_EPOCH) and no owner of the build
+#                         (see check_package_archives.py); no shipped file names the
+#                         folder of the sources or of the build
 #   metadata APP_ID       the metainfo and the .desktop entry validate and agree with the files shipped
 #   clean                 removes WORK_DIR
 set -uo pipefail
@@ -81,6 +86,17 @@ hardening)
     for program in zorvan bmpdecode; do
         bash "$(dirname "$0")/check_hardening.sh" "$work/root/usr/lib/zorvan/$program" "$build/src" "$compiler" ||
             fail "$program is not hardened"
+    done
+    ;;
+reproducible)
+    epoch=${SOURCE_DATE_EPOCH:-$1} sources=$(readlink -f "$2") build=$(readlink -f "$3")
+    need python3
+    deb=$(package) || exit 1
+    python3 "$(dirname "$0")/check_package_archives.py" "$deb" "$epoch" || fail "the package's archives vary with the build"
+    for folder in "$sources" "$build"; do
+        while IFS= read -r -d '' file; do
+            grep -qaF -- "$folder" "$file" && fail "${file#"$work/root"} names the build's folder $folder"
+        done < <(find "$work/root" -type f -print0)
     done
     ;;
 clean)
