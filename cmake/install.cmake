@@ -37,19 +37,19 @@ if(TARGET bmpdecode)
   install(TARGETS bmpdecode RUNTIME DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
 endif()
 # A stripped install (the package) keeps no compiler notes either: strip
-# leaves the .comment and .note sections, which nothing reads at run time.
-set(zorvan_stripped_programs zorvan)
-if(TARGET bmpdecode)
-  list(APPEND zorvan_stripped_programs bmpdecode)
+# alone leaves the .comment and .note sections, which nothing reads at run time.
+if(CMAKE_STRIP)
+  foreach(program zorvan bmpdecode)
+    if(TARGET ${program})
+      install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+          execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVAN_INSTALL_PROGRAM_DIR}/${program}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+    endif()
+  endforeach()
 endif()
-foreach(program IN LISTS zorvan_stripped_programs)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVAN_INSTALL_PROGRAM_DIR}/${program}\"
-        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
-endforeach()
 
 install(FILES ${ZORVAN_PICTURE_FILES} DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
 
