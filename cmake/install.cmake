@@ -36,6 +36,18 @@ install(TARGETS zorvan RUNTIME DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
 if(TARGET bmpdecode)
   install(TARGETS bmpdecode RUNTIME DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
 endif()
+
+install(FILES ${ZORVAN_PICTURE_FILES} DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
+
+# The link is made in the build tree and installed as a link, so that it lands
+# in the install manifest and in packages like any other file. bin/ and games/
+# lie side by side, so one link serves both.
+set(zorvan_command_link ${CMAKE_BINARY_DIR}/packaging/zorvan)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(CREATE_LINK ../${ZORVAN_INSTALL_PROGRAM_DIR}/zorvan ${zorvan_command_link} SYMBOLIC)
+install(FILES ${zorvan_command_link} DESTINATION bin COMPONENT command)
+install(FILES ${zorvan_command_link} DESTINATION games COMPONENT games_command EXCLUDE_FROM_ALL)
+
 # A stripped install (the package) keeps no compiler notes either: strip
 # alone leaves the .comment and .note sections, which nothing reads at run time.
 if(CMAKE_STRIP)
@@ -50,17 +62,6 @@ if(CMAKE_STRIP)
     endif()
   endforeach()
 endif()
-
-install(FILES ${ZORVAN_PICTURE_FILES} DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
-
-# The link is made in the build tree and installed as a link, so that it lands
-# in the install manifest and in packages like any other file. bin/ and games/
-# lie side by side, so one link serves both.
-set(zorvan_command_link ${CMAKE_BINARY_DIR}/packaging/zorvan)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ../${ZORVAN_INSTALL_PROGRAM_DIR}/zorvan ${zorvan_command_link} SYMBOLIC)
-install(FILES ${zorvan_command_link} DESTINATION bin COMPONENT command)
-install(FILES ${zorvan_command_link} DESTINATION games COMPONENT games_command EXCLUDE_FROM_ALL)
 
 # What the package's checker is told about the package; only the package has it.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zorvan.lintian-overrides DESTINATION share/lintian/overrides
