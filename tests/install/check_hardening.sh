@@ -13,6 +13,8 @@
 #     the C library's start files too. Where those are not marked, no program
 #     can be, and "no" passes when every object of ours under OBJECT_DIR is
 #     marked.
+# Both second looks read x86-64 code; on other machines "unknown" and "no"
+# for these two items are reported, not failed.
 set -uo pipefail
 program=$1 objects=$2 compiler=$3
 failures=0
@@ -31,8 +33,13 @@ for item in "Position Independent Executable" "Stack protected" "Fortify Source 
     [[ $(answer "$item") == yes* ]] || fail "$item: $(answer "$item")"
 done
 
+x86_64=false
+[[ $("$compiler" -dumpmachine) == x86_64-* ]] && x86_64=true
+
 clash=$(answer "Stack clash protection")
-if [[ $clash != yes* ]]; then
+if [[ $clash != yes* ]] && ! $x86_64; then
+    echo "  stack clash protection: $clash, not looked at further on $("$compiler" -dumpmachine)"
+elif [[ $clash != yes* ]]; then
     probes=$(objdump -d --no-show-raw-insn "$program" |
         grep -A1 -E 'sub +\$0x1000,%rsp$' | grep -cE 'or[lq]? +\$0x0,\(%rsp\)$')
     if ((probes == 0)); then
@@ -44,7 +51,9 @@ fi
 
 marked() { readelf -n "$1" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; }
 cfi=$(answer "Control flow integrity")
-if [[ $cfi != yes* ]]; then
+if [[ $cfi != yes* ]] && ! $x86_64; then
+    echo "  control flow protection: $cfi, not looked at further on $("$compiler" -dumpmachine)"
+elif [[ $cfi != yes* ]]; then
     unmarked_start_files=()
     for start_file in Scrt1.o crti.o crtn.o; do
         path=$("$compiler" -print-file-name=$start_file)
