@@ -15,7 +15,8 @@
 # Components: everything but the command is "game"; the command is "command"
 # (bin/) for `cmake --install`, and "games_command" (games/) for the Debian
 # package, where games keep their commands in /usr/games. The package takes
-# "game" and "games_command" (packaging/debian_package.cmake).
+# "game", "games_command" and "package_notes", the package checker's notes
+# (packaging/debian_package.cmake).
 
 if(NOT TARGET zorvan)
   return()
@@ -44,6 +45,25 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 file(CREATE_LINK ../${ZORVAN_INSTALL_PROGRAM_DIR}/zorvan ${zorvan_command_link} SYMBOLIC)
 install(FILES ${zorvan_command_link} DESTINATION bin COMPONENT command)
 install(FILES ${zorvan_command_link} DESTINATION games COMPONENT games_command EXCLUDE_FROM_ALL)
+
+# A stripped install (the package) keeps no compiler notes either: strip
+# alone leaves the .comment and .note sections, which nothing reads at run time.
+if(CMAKE_STRIP)
+  foreach(program zorvan bmpdecode)
+    if(TARGET ${program})
+      install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+          execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORVAN_INSTALL_PROGRAM_DIR}/${program}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+    endif()
+  endforeach()
+endif()
+
+# What the package's checker is told about the package; only the package has it.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zorvan.lintian-overrides DESTINATION share/lintian/overrides
+  RENAME zorvan COMPONENT package_notes EXCLUDE_FROM_ALL)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVAN_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVAN_APP_ID}.metainfo.xml DESTINATION share/metainfo)

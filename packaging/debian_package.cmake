@@ -14,8 +14,8 @@ and lets you slide them back into place, one click at a time. It comes with a\n\
 numbered classic board and nine pictures, and plays on any Windows bitmap file.")
 set(CPACK_STRIP_FILES ON)
 
-# One package of the components "game" and "games_command" (cmake/install.cmake).
-set(CPACK_COMPONENTS_ALL game games_command)
+# One package of the components "game", "games_command" and "package_notes" (cmake/install.cmake).
+set(CPACK_COMPONENTS_ALL game games_command package_notes)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
@@ -40,6 +40,15 @@ else()
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
     ", libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), libstdc++6, libc6")
 endif()
+
+# The archives in the package give every file the build's one moment
+# (cmake/reproducible.cmake), unless the caller of cpack sets another.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/package_epoch.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @ZORVAN_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")

@@ -34,6 +34,7 @@ done
 # The command is a relative link on the PATH that resolves to the program
 # beside its pictures; games/ is the Debian package's place for it alone.
 [[ -e $prefix/games ]] && fail "the install has a games/ folder; its command belongs in bin/"
+[[ -e $prefix/share/lintian ]] && fail "the install has the package checker's notes; only the package needs them"
 launcher=$prefix/bin/zorvan
 if [[ ! -L $launcher ]]; then
     fail "$launcher is not a symbolic link"

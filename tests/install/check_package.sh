@@ -2,7 +2,16 @@
 # check_package.sh STEP WORK_DIR [ARGS]
 # The Debian package as a distribution and a software centre see it.
 #   make BUILD_DIR        builds the .deb into WORK_DIR/out and unpacks it into WORK_DIR/root
-#   lintian               lintian with its default profile: no error, no warning
+#   lintian               lintian: no error, no warning, and among its notes none on
+#                         hardening and no section a stripped program should not keep
+#   hardening BUILD_DIR CXX
+#                         the packaged programs carry every hardening hardening-check
+#                         knows (see check_hardening.sh)
+#   reproducible EPOCH SOURCE_DIR BUILD_DIR
+#                         the package's archives take the time EPOCH (unless the
+#                         caller sets SOURCE_DATE_EPOCH) and no owner of the build
+#                         (see check_package_archives.py); no shipped file names the
+#                         folder of the sources or of the build
 #   metadata APP_ID       the metainfo and the .desktop entry validate and agree with the files shipped
 #   clean                 removes WORK_DIR
 set -uo pipefail
@@ -43,9 +52,11 @@ lintian)
     need lintian
     deb=$(package) || exit 1
     # Lintian warns when run as root; that line is no finding about the package.
-    report=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
+    report=$(lintian -I "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
     [[ -n $report ]] && echo "$report"
     grep -qE '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings on $(basename "$deb")"
+    grep -qE '^[EWI]: [^ ]+ (hardening-[^ ]+|binary-has-unneeded-section) ' <<<"$report" &&
+        fail "lintian finds a program of $(basename "$deb") unhardened or carrying unneeded sections"
     ;;
 metadata)
     app_id=$1
@@ -69,6 +80,24 @@ metadata)
     [[ $icon == "$app_id" ]] || fail "Icon=$icon, expected the application's name $app_id"
     icons=("$root"/usr/share/icons/hicolor/*/apps/"$icon".png)
     [[ -f ${icons[0]} ]] || fail "no icon $icon.png in the hicolor theme"
+    ;;
+hardening)
+    build=$1 compiler=$2
+    for program in zorvan bmpdecode; do
+        bash "$(dirname "$0")/check_hardening.sh" "$work/root/usr/lib/zorvan/$program" "$build/src" "$compiler" ||
+            fail "$program is not hardened"
+    done
+    ;;
+reproducible)
+    epoch=${SOURCE_DATE_EPOCH:-$1} sources=$(readlink -f "$2") build=$(readlink -f "$3")
+    need python3
+    deb=$(package) || exit 1
+    python3 "$(dirname "$0")/check_package_archives.py" "$deb" "$epoch" || fail "the package's archives vary with the build"
+    for folder in "$sources" "$build"; do
+        while IFS= read -r -d '' file; do
+            grep -qaF -- "$folder" "$file" && fail "${file#"$work/root"} names the build's folder $folder"
+        done < <(find "$work/root" -type f -print0)
+    done
     ;;
 clean)
     rm -rf "$work"
