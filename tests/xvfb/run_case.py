@@ -1,4 +1,4 @@
-"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox.
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3.
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
 import argparse
@@ -13,6 +13,7 @@ import case_loading
 import case_lost_server
 import case_outline
 import case_placement
+from window_managers import MANAGERS
 from xsession import Failure, Session
 
 CASES = {
@@ -31,7 +32,7 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--bin-dir", required=True, type=os.path.abspath)
     parser.add_argument("--probe", required=True, type=os.path.abspath)
-    parser.add_argument("--wm", default="none", choices=("none", "openbox"))
+    parser.add_argument("--wm", default="none", choices=("none", *MANAGERS))
     args = parser.parse_args()
     try:
         with Session(args.probe, args.wm) as session:

@@ -46,7 +46,8 @@ public:
     // Makes the form visible, brings it to the front and gives it the focus.
     // A form placed poScreenCenter is centred on the screen at its first
     // showing only: each coordinate (screen size - form size) div 2, raised
-    // to 0 when negative. Afterwards it comes back where it was last seen.
+    // to 0 when negative. Afterwards any form comes back where its frame was
+    // when it was hidden.
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.
@@ -74,7 +75,9 @@ public:
     // The size of the whole window, frame and title bar included, when the
     // form is designed by it; the client area is what the window system's
     // frame leaves of it, and is fitted again whenever the frame changes
-    // (without a window manager there is no frame). Unset (invalid): the
+    // (without a window manager there is no frame). Where the frame would
+    // leave less than the controls take as designed, the client keeps that
+    // room and the window grows by what is missing. Unset (invalid): the
     // designed client size stands.
     QSize OuterSize() const { return outerSize_; }
     void setOuterSize(const QSize& size);
@@ -111,6 +114,9 @@ private:
     void updateWindowName();
     void centre();
     void fitToOuterSize();
+    QSize controlsExtent() const;
+    void returnToLastPlace();
+    void holdLastPlace();
     void updateFont();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -118,6 +124,8 @@ private:
     bool visibleAtStart_ = false;
     bool shownBefore_ = false;
     bool firstShowing_ = false;
+    bool returning_ = false;
+    QPoint lastPlace_;
     QSize outerSize_;
     QMargins fittedFrame_;
     QString fontName_;
