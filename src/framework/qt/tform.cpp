@@ -141,10 +141,10 @@ void TForm::centre()
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
-// A form shown again is moved back to where its frame was when it was hidden:
-// left to itself, the window would be mapped where its client was, which some
-// window managers take for the frame's place (mutter, i3), so that it would
-// creep by its title bar on every showing.
+// A form shown again is moved back to where its frame was when it was hidden.
+// Left to itself, Qt maps the window again by where it believes the client
+// was, and under some window managers (mutter, i3) it came back one title bar
+// off on every showing.
 void TForm::returnToLastPlace()
 {
     move(lastPlace_);
@@ -179,11 +179,11 @@ void TForm::setOuterSize(const QSize& size)
 
 // The window manager frames a window only once it is mapped; the client area
 // then shrinks to keep the outer size, unless that would cut its controls
-// off, and a form still on its first showing
-// is centred again by its framed size. While a form shown again is not yet
-// framed, it keeps the size of its last frame: resizing it then would also
-// move it to wherever Qt believes it is while the window manager takes it
-// back, and it would not come back where it was.
+// off, and a form still on its first showing is centred again by its framed
+// size. While a form shown again is not yet framed, it keeps the size of its
+// last frame: resizing it then would also move it to wherever Qt believes it
+// is while the window manager takes it back, and it would not come back where
+// it was.
 void TForm::fitToOuterSize()
 {
     if (!outerSize_.isValid() || !windowHandle())
