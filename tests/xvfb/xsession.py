@@ -166,7 +166,10 @@ class Session:
             if process.poll() is not None:
                 with open(log_path, errors="replace") as log:
                     said = log.read()[-2000:]
-                raise Failure(f"{manager.program} ended with {process.returncode} before it managed the screen: {said}")
+                server = self.processes[0]
+                state = "running" if server.poll() is None else f"ended with {server.returncode}"
+                raise Failure(f"{manager.program} ended with {process.returncode} before it managed the screen "
+                              f"(the X server {self.display}: {state}): {said}")
             result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                                     capture_output=True, text=True)
             return "window id" in result.stdout
