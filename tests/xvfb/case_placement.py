@@ -59,7 +59,8 @@ DESKTOP = [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (
 CASES = {
     "openbox": [("a title-bar drag", (120, 90), "a pick"), ("a title-bar drag", (600, 400), "its close button"),
                 ("a configure request", (240, 520), "its close button"),
-                ("a configure request", (700, 130), "a pick")],
+                ("a configure request", (700, 130), "a pick"), (None, None, "a pick"),
+                (None, None, "closing it"), (None, None, "its close button")],
     "kwin": DESKTOP,
     "mutter": DESKTOP,
     # i3's frames have no close button: closing it is i3's key binding.
@@ -85,6 +86,9 @@ def run(session, bin_dir):
             seen = wait_until(f"the chooser to move ({what})",
                               lambda: (lambda g: g if g != before else None)(settled_geometry(session, chooser)),
                               timeout=5)
+            if how_moved == "a title-bar drag":
+                outer = session.outer_rectangle(chooser)
+                check(outer[:2] == target, f"the drag took the frame to {outer[:2]}, not to {target}")
         else:
             seen = before
         print(f"{what}: seen at {seen}")
