@@ -1,4 +1,4 @@
-"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3.
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox.
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
 import argparse
@@ -13,8 +13,8 @@ import case_loading
 import case_lost_server
 import case_outline
 import case_placement
-from window_managers import MANAGERS
 from xsession import Failure, Session
+from window_managers import MANAGERS
 
 CASES = {
     "game": case_game.run,

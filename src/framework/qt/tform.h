@@ -46,8 +46,7 @@ public:
     // Makes the form visible, brings it to the front and gives it the focus.
     // A form placed poScreenCenter is centred on the screen at its first
     // showing only: each coordinate (screen size - form size) div 2, raised
-    // to 0 when negative. Afterwards any form comes back where its frame was
-    // when it was hidden.
+    // to 0 when negative. Afterwards it comes back where it was last seen.
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.
