@@ -45,27 +45,32 @@ def close_button(session, chooser):
         session.click(*button)
 
 
-def closing(session, chooser):
+def close_keys(session, chooser):
     session.close_as_user(chooser)
 
 
+def close_request(session, chooser):
+    session.ask_manager_to_close(chooser)
+
+
 MOVES = {"a title-bar drag": drag_by_title_bar, "a configure request": configure_request}
-HIDES = {"a pick": pick, "its close button": close_button, "closing it": closing}
+HIDES = {"a pick": pick, "its close button": close_button, "its close keys": close_keys,
+         "the manager's close request": close_request}
 # (how it is moved, where to, how it is hidden); None: it stays where it is,
 # so that the showings in a row would add up any creep.
 DESKTOP = [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close button"),
-           ("a title-bar drag", (600, 400), "its close button"), (None, None, "closing it"),
+           ("a title-bar drag", (600, 400), "its close button"), (None, None, "the manager's close request"),
            ("a configure request", (240, 520), "a pick")]
 CASES = {
     "openbox": [("a title-bar drag", (120, 90), "a pick"), ("a title-bar drag", (600, 400), "its close button"),
                 ("a configure request", (240, 520), "its close button"),
                 ("a configure request", (700, 130), "a pick"), (None, None, "a pick"),
-                (None, None, "closing it"), (None, None, "its close button")],
+                (None, None, "the manager's close request"), (None, None, "its close button")],
     "kwin": DESKTOP,
     "mutter": DESKTOP,
-    # i3's frames have no close button: closing it is i3's key binding.
-    "i3": [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "closing it"),
-           ("a configure request", (240, 520), "closing it"), (None, None, "a pick")],
+    # i3's frames have no close button: a user closes with i3's key binding.
+    "i3": [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close keys"),
+           ("a configure request", (240, 520), "the manager's close request"), (None, None, "its close keys")],
     # Without a window manager there is no title bar to drag.
     "none": [("a configure request", (120, 90), "a pick"), ("a configure request", (600, 400), "its close button"),
              (None, None, "a pick")],

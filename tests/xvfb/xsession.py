@@ -268,6 +268,11 @@ class Session:
             where = (title // 2, title // 2)
         return x + width - where[0], y + where[1]
 
+    def ask_manager_to_close(self, window):
+        """Asks the window manager to close the window, as a taskbar or the
+        window menu does (_NET_CLOSE_WINDOW)."""
+        self.run(self.probe, "netclose", str(window))
+
     def close_as_user(self, window):
         """Closes a window as its user would: with the window manager's close
         keys, or its close button where it has no keys; without a window
@@ -276,7 +281,10 @@ class Session:
             self.ask_to_close(window)
             return "the close request"
         if self.manager.close_keys:
-            wait_until("the window to take the focus", lambda: self.focus() == window, timeout=5)
+            # The keys act on the window the manager holds active, which it
+            # records only once it has seen the focus arrive.
+            wait_until("the window to take the focus and be the active one",
+                       lambda: self.focus() == window and self.active_window() == window, timeout=5)
             self.key(self.manager.close_keys)
             return self.manager.close_keys
         button = self.close_button(window)
@@ -295,6 +303,13 @@ class Session:
             return now if same else None
 
         return wait_until(what, steady, timeout=5, interval=0.2)
+
+    def active_window(self):
+        """The window the window manager holds active (_NET_ACTIVE_WINDOW), None
+        when it names none."""
+        value = self.run("xprop", "-root", "-notype", "_NET_ACTIVE_WINDOW")
+        words = value.split("#")
+        return int(words[-1].split(",")[0].strip(), 16) if len(words) > 1 else None
 
     def focus(self):
         return int(self.run(self.probe, "focus").strip(), 16)
