@@ -57,13 +57,14 @@ MANAGERS = {
     for manager in (
         # Its default theme's close button.
         WindowManager("openbox", "openbox", ["--sm-disable"], close_button=(12, 10)),
-        # Breeze (kwin-style-breeze) draws the title bar; without it KWin
-        # would frame windows with a plain fallback. No compositing: Xvfb
-        # has no GL to composite with. KWin takes its shortcuts (Alt+F4)
-        # through kglobalaccel on the session bus, so here it has none.
+        # Breeze (kwin-style-breeze) draws the frames, as on a Plasma
+        # desktop. Without compositing, what the screen shows is what the
+        # X server holds, which is what the cases read back. KWin takes its
+        # shortcuts (Alt+F4) through kglobalaccel on the session bus, so
+        # here it has none.
         WindowManager("kwin", "kwin_x11", ["--replace"], env={"KWIN_COMPOSE": "N"}, close_keys=None),
-        # mutter's Alt+F4 misses now and then here, when the keys come right
-        # after the window took the focus; its close button never does.
+        # mutter's Alt+F4 missed now and then here, with the window focused
+        # and active; its close button has not.
         WindowManager("mutter", "mutter", ["--x11", "--replace", "--sm-disable"], close_keys=None),
         # No close button on i3's frames: a user closes with the binding.
         I3("i3", "i3", close_keys="alt+shift+q", close_button=None),
