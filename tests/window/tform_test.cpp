@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include "exception.h"
@@ -93,6 +94,59 @@ TEST_F(FormTest, CentringTakesTheOuterSizeAndStopsAtTheScreenEdge)
         form.Hide();
         form.Show();
         EXPECT_EQ(form.pos(), QPoint(3, 4));
+    }
+}
+
+// Qt's offscreen windows have a thin frame: 100 x 100 outside leaves less than
+// a control reaching to (119, 89) needs across, and enough down.
+TEST_F(FormTest, AnOuterSizeGivesWayWhereTheFrameWouldCutControlsOff)
+{
+    struct Case {
+        QRect control;
+        bool widerThanLeft;
+    };
+    for (const Case& c : {Case{{10, 10, 110, 80}, true}, Case{{10, 10, 50, 50}, false}}) {
+        TForm form;
+        form.setOuterSize({100, 100});
+        QWidget control(&form);
+        control.setGeometry(c.control);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QMargins frame = form.windowHandle()->frameMargins();
+        ASSERT_FALSE(frame.isNull()) << "the offscreen platform drew no frame";
+        const QSize left = QSize(100, 100).shrunkBy(frame);
+        ASSERT_LT(left.width(), 120);
+        ASSERT_GE(left.height(), 90);
+        if (c.widerThanLeft) {
+            EXPECT_EQ(form.size(), QSize(120, left.height()));
+            EXPECT_EQ(form.frameGeometry().size(), QSize(120 + frame.left() + frame.right(), 100));
+        } else {
+            EXPECT_EQ(form.size(), left);
+            EXPECT_EQ(form.frameGeometry().size(), QSize(100, 100));
+        }
+    }
+}
+
+TEST_F(FormTest, AFormShownAgainComesBackWhereItWasHiddenEveryTime)
+{
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    first->Show();
+    second->setPosition(TForm::poScreenCenter);
+    second->setOuterSize({410, 425});
+    second->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    second->move(300, 200);
+    for (int showing = 1; showing <= 3; ++showing) {
+        if (showing == 2)
+            second->Close();
+        else
+            second->Hide();
+        ASSERT_FALSE(second->isVisible());
+        second->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+        EXPECT_EQ(second->pos(), QPoint(300, 200)) << "showing " << showing;
+        EXPECT_EQ(second->frameGeometry().size(), QSize(410, 425)) << "showing " << showing;
     }
 }
 

@@ -1,6 +1,8 @@
-"""The picture chooser on a real X server: centred on its first showing, shown
-where it was afterwards, and closing it without a choice running the move of
-cell 16, which moves a tile when the gap is at 12 or 15."""
+"""The picture chooser on a real X server: 410 x 425 with its frame wherever
+that frame leaves the whole grid, and grown by what is missing where it does
+not; centred on its first showing, shown where it was afterwards, and closing
+it without a choice running the move of cell 16, which moves a tile when the
+gap is at 12 or 15."""
 
 import os
 
@@ -11,6 +13,17 @@ from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Findings, check, wait_until
 TITLE = "Standart picture"
 OUTER_WIDTH = 410
 OUTER_HEIGHT = 425
+# The client the grid needs: its last pixel column is 389, its last pixel row
+# 390 (the bottom bevels).
+GRID_WIDTH = 390
+GRID_HEIGHT = 391
+MAROON = (128, 0, 0)
+
+
+def expected_outer_size(frame):
+    """The chooser's outer size around a frame of (left, right, top, bottom)."""
+    left, right, top, bottom = frame
+    return max(OUTER_WIDTH, GRID_WIDTH + left + right), max(OUTER_HEIGHT, GRID_HEIGHT + top + bottom)
 
 
 def show_chooser(session, window):
@@ -26,13 +39,8 @@ def show_chooser(session, window):
 
 
 def close_chooser(session, chooser):
-    """Closes the chooser as its user would: Alt+F4 through the window
-    manager, or the window manager's close request where there is none."""
-    if session.window_manager == "openbox":
-        wait_until("the chooser to take the focus", lambda: session.focus() == chooser, timeout=5)
-        session.key("alt+F4")
-    else:
-        session.ask_to_close(chooser)
+    """Closes the chooser as its user would (Session.close_as_user)."""
+    session.close_as_user(chooser)
     wait_until("the chooser to hide", lambda: "IsViewable" not in session.run("xwininfo", "-id", str(chooser)),
                timeout=5)
 
@@ -52,17 +60,27 @@ def run(session, bin_dir):
     name = session.window_name(chooser)
     found.expect(name == TITLE, f"the chooser is captioned {name!r}")
     # The window manager may still be placing its frame.
-    wait_until("the chooser to settle", lambda: session.geometry(chooser) == session.geometry(chooser), timeout=2)
-    client, frame = session.geometry(chooser)
-    print(f"chooser first shown: window {client}, with its frame {frame}")
-    if session.window_manager == "none":
-        # No frame: the window is all there is of it, centred on its own size.
-        width, height = frame[2:]
-        found.expect(width >= 390 and height >= 391, f"the chooser shows its whole grid ({width}x{height})")
-    else:
-        width, height = OUTER_WIDTH, OUTER_HEIGHT
-        found.expect(frame[2:] == (width, height),
-                     f"the chooser's outer size, frame included, is {frame[2]}x{frame[3]}, expected {width}x{height}")
+    client, _ = session.settled_geometry(chooser, "the chooser to settle")
+    frame = session.outer_rectangle(chooser)
+    widths = session.frame_widths(chooser)
+    print(f"chooser first shown: window {client}, with its frame {frame} (frame widths {widths})")
+    # Without a window manager there is no frame: the window is all of it.
+    width, height = expected_outer_size(widths)
+    found.expect(frame[2:] == (width, height),
+                 f"the chooser's outer size, frame included, is {frame[2]}x{frame[3]}, expected {width}x{height}")
+    found.expect(client[2] >= GRID_WIDTH and client[3] >= GRID_HEIGHT,
+                 f"the chooser's client holds the whole grid ({client[2]}x{client[3]})")
+    if client[2] >= GRID_WIDTH and client[3] >= GRID_HEIGHT:
+        # The bottom bevels are drawn: the line below thumbnail 7 looks like
+        # the one below thumbnail 1, not like the background.
+        def painted():
+            image = session.grab(client[0], client[1], GRID_WIDTH, GRID_HEIGHT)
+            return image if image.pixel(60, 130) != MAROON else None
+
+        image = wait_until("the chooser to be painted", painted, timeout=5)
+        top_line, bottom_line = image.pixel(60, 130), image.pixel(60, 390)
+        found.expect(bottom_line == top_line and bottom_line != MAROON,
+                     f"the bevel below thumbnail 7 shows {bottom_line}, the one below thumbnail 1 {top_line}")
     left = max(0, (SCREEN_WIDTH - width) // 2)
     top = max(0, (SCREEN_HEIGHT - height) // 2)
     found.expect(frame[:2] == (left, top),
@@ -77,7 +95,7 @@ def run(session, bin_dir):
         if gap_cell != 12:
             shown = show_chooser(session, window)
             check(shown == chooser, "STANDART showed a second chooser window")
-            _, again = session.geometry(chooser)
+            again = session.outer_rectangle(chooser)
             found.expect(again[:2] == frame[:2], f"shown again at {again[:2]}, where it was first ({frame[:2]})")
         close_chooser(session, chooser)
         after = window.board_after_quiet()

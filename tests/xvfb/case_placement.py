@@ -1,6 +1,7 @@
 """The chooser comes back where it was last seen, however it was moved (a
-title-bar drag, a configure request from another client) and however it was
-hidden (a pick, its close button or the window manager's close request)."""
+title-bar drag, a configure request from another client, or not at all) and
+however it was hidden (a pick, its close button, the window manager's close
+keys or its close request), showing after showing."""
 
 import time
 
@@ -8,28 +9,15 @@ from case_chooser import show_chooser
 from main_window import MainWindow
 from xsession import Findings, check, wait_until
 
-# Where the close button of openbox's default theme sits, from the frame's
-# top-right corner.
-CLOSE_BUTTON_FROM_RIGHT = 12
-TITLE_BAR_MIDDLE = 10
-
 
 def settled_geometry(session, window):
-    """The window's geometry once two readings a moment apart agree."""
-    previous = [None]
-
-    def steady():
-        now = session.geometry(window)
-        same = now == previous[0]
-        previous[0] = now
-        return now if same else None
-
-    return wait_until("the chooser to settle", steady, timeout=5, interval=0.2)
+    return session.settled_geometry(window, "the chooser to settle")
 
 
 def drag_by_title_bar(session, chooser, target):
-    _, frame = session.geometry(chooser)
-    grab_x, grab_y = frame[0] + 100, frame[1] + TITLE_BAR_MIDDLE // 2
+    """Drags the frame's top-left corner to target."""
+    frame = session.outer_rectangle(chooser)
+    grab_x, grab_y = session.title_bar_point(chooser)
     session.run("xdotool", "mousemove", str(grab_x), str(grab_y), "mousedown", "1")
     steps = 8
     for step in range(1, steps + 1):
@@ -50,22 +38,43 @@ def pick(session, chooser):
 
 
 def close_button(session, chooser):
-    if session.window_manager == "none":
+    button = session.close_button(chooser)
+    if button is None:
         session.ask_to_close(chooser)  # no frame, no button: what a button would send
-        return
-    _, frame = session.geometry(chooser)
-    session.click(frame[0] + frame[2] - CLOSE_BUTTON_FROM_RIGHT, frame[1] + TITLE_BAR_MIDDLE)
+    else:
+        session.click(*button)
+
+
+def close_keys(session, chooser):
+    session.close_as_user(chooser)
+
+
+def close_request(session, chooser):
+    session.ask_manager_to_close(chooser)
 
 
 MOVES = {"a title-bar drag": drag_by_title_bar, "a configure request": configure_request}
-HIDES = {"a pick": pick, "its close button": close_button}
+HIDES = {"a pick": pick, "its close button": close_button, "its close keys": close_keys,
+         "the manager's close request": close_request}
+# (how it is moved, where to, how it is hidden); None: it stays where it is,
+# so that the showings in a row would add up any creep.
+DESKTOP = [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close button"),
+           ("a title-bar drag", (600, 400), "its close button"), (None, None, "the manager's close request"),
+           ("a configure request", (240, 520), "a pick")]
 CASES = {
-    "openbox": [("a title-bar drag", "a pick"), ("a title-bar drag", "its close button"),
-                ("a configure request", "its close button"), ("a configure request", "a pick")],
+    "openbox": [("a title-bar drag", (120, 90), "a pick"), ("a title-bar drag", (600, 400), "its close button"),
+                ("a configure request", (240, 520), "its close button"),
+                ("a configure request", (700, 130), "a pick"), (None, None, "a pick"),
+                (None, None, "the manager's close request"), (None, None, "its close button")],
+    "kwin": DESKTOP,
+    "mutter": DESKTOP,
+    # i3's frames have no close button: a user closes with i3's key binding.
+    "i3": [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close keys"),
+           ("a configure request", (240, 520), "the manager's close request"), (None, None, "its close keys")],
     # Without a window manager there is no title bar to drag.
-    "none": [("a configure request", "a pick"), ("a configure request", "its close button")],
+    "none": [("a configure request", (120, 90), "a pick"), ("a configure request", (600, 400), "its close button"),
+             (None, None, "a pick")],
 }
-TARGETS = [(120, 90), (600, 400), (240, 520), (700, 130)]
 
 
 def run(session, bin_dir):
@@ -74,13 +83,19 @@ def run(session, bin_dir):
     window.start_classic_game()
     chooser = show_chooser(session, window)
     settled_geometry(session, chooser)
-    for (how_moved, how_hidden), target in zip(CASES[session.window_manager], TARGETS):
-        what = f"moved by {how_moved}, hidden by {how_hidden}"
+    for how_moved, target, how_hidden in CASES[session.window_manager]:
+        what = f"{f'moved by {how_moved}' if how_moved else 'not moved'}, hidden by {how_hidden}"
         before = settled_geometry(session, chooser)
-        MOVES[how_moved](session, chooser, target)
-        seen = wait_until(f"the chooser to move ({what})",
-                          lambda: (lambda g: g if g != before else None)(settled_geometry(session, chooser)),
-                          timeout=5)
+        if how_moved:
+            MOVES[how_moved](session, chooser, target)
+            seen = wait_until(f"the chooser to move ({what})",
+                              lambda: (lambda g: g if g != before else None)(settled_geometry(session, chooser)),
+                              timeout=5)
+            if how_moved == "a title-bar drag":
+                outer = session.outer_rectangle(chooser)
+                check(outer[:2] == target, f"the drag took the frame to {outer[:2]}, not to {target}")
+        else:
+            seen = before
         print(f"{what}: seen at {seen}")
         HIDES[how_hidden](session, chooser)
         wait_until(f"the chooser to hide ({what})", lambda: not session.viewable(chooser), timeout=5)

@@ -1,4 +1,4 @@
-"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3
 [--screen WIDTHxHEIGHT].
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
@@ -19,6 +19,7 @@ import case_outline
 import case_placement
 import case_scale
 from xsession import Failure, Session
+from window_managers import MANAGERS
 
 CASES = {
     "game": case_game.run,
@@ -45,7 +46,7 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--bin-dir", required=True, type=os.path.abspath)
     parser.add_argument("--probe", required=True, type=os.path.abspath)
-    parser.add_argument("--wm", default="none", choices=("none", "openbox"))
+    parser.add_argument("--wm", default="none", choices=("none", *MANAGERS))
     parser.add_argument("--screen", type=screen_size, help="WIDTHxHEIGHT: a private X server of that size")
     args = parser.parse_args()
     try:

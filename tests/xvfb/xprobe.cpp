@@ -10,6 +10,9 @@
 //                                 "X Y W H" of its top-level (frame) window
 //   xprobe focus                  the window that has the input focus
 //   xprobe close WINDOW           sends WM_DELETE_WINDOW
+//   xprobe netclose WINDOW        asks the window manager to close the
+//                                 window (_NET_CLOSE_WINDOW), as a taskbar
+//                                 or the window menu does
 //
 // The display comes from DISPLAY.
 #include <X11/Xatom.h>
@@ -26,7 +29,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW\n");
+    std::fprintf(stderr,
+                 "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW"
+                 " | netclose WINDOW\n");
     return 2;
 }
 
@@ -191,6 +196,20 @@ int closeWindow(Display* display, Window window)
     return 0;
 }
 
+int askManagerToClose(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // from a pager or taskbar: the user's own request
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,6 +235,8 @@ int main(int argc, char** argv)
         result = focus(display);
     } else if (command == "close" && argc == 3) {
         result = closeWindow(display, Window(number(argv[2])));
+    } else if (command == "netclose" && argc == 3) {
+        result = askManagerToClose(display, Window(number(argv[2])));
     }
     XCloseDisplay(display);
     return result < 0 ? usage() : result;

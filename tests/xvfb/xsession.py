@@ -1,13 +1,16 @@
 """An X session for the real-window tests: the server (the shared one of the
-test run, or a private one with openbox), the program started as a user
+test run, or a private one with a window manager), the program started as a user
 starts it, and the screen read back through xprobe."""
 
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
+
+import window_managers
 
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
@@ -109,7 +112,8 @@ def read_ppm(path):
 
 
 class Session:
-    """One X server, optionally with openbox, and the tools run against it."""
+    """One X server, optionally with a window manager (window_managers.MANAGERS),
+    and the tools run against it."""
 
     def __init__(self, probe, window_manager, screen=None):
         """screen (width, height): the session runs on a private server of
@@ -118,13 +122,17 @@ class Session:
         self.window_manager = window_manager
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
+        self.manager = None
         if window_manager == "none":
             self.display = shared_display() if screen is None else self.private_server(size=screen)
-        elif window_manager == "openbox":
-            self.display = self.private_server(size=screen)
-            self._start_openbox()
         else:
-            raise Failure(f"unknown window manager {window_manager}")
+            check(window_manager in window_managers.MANAGERS, f"unknown window manager {window_manager}")
+            try:
+                self.display = self.private_server(size=screen)
+                self._start_window_manager(window_managers.MANAGERS[window_manager])
+            except BaseException:
+                self.close()  # the server, and the manager if it started
+                raise
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             self.env.pop(name, None)
@@ -148,17 +156,32 @@ class Session:
         check(number.isdigit(), "the private Xvfb did not report its display number")
         return ":" + number
 
-    def _start_openbox(self):
-        env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.workdir)
-        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    def _start_window_manager(self, manager):
+        check(manager.installed(), f"{manager.program} is not installed: scripts/deps test installs it")
+        home, env = window_managers.environment(manager, self.display, self.workdir)
+        log_path = os.path.join(home, "log")
+        with open(log_path, "wb") as log:
+            # A process group of its own, so that whatever the manager starts
+            # ends with it.
+            process = subprocess.Popen(manager.command(home), env=env, cwd=home, stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(process)
+        self.manager = manager
+        self.manager_process = process
 
         def managing():
+            if process.poll() is not None:
+                with open(log_path, errors="replace") as log:
+                    said = log.read()[-2000:]
+                server = self.processes[0]
+                state = "running" if server.poll() is None else f"ended with {server.returncode}"
+                raise Failure(f"{manager.program} ended with {process.returncode} before it managed the screen "
+                              f"(the X server {self.display}: {state}): {said}")
             result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                                     capture_output=True, text=True)
             return "window id" in result.stdout
 
-        wait_until("openbox to manage the screen", managing)
+        wait_until(f"{manager.program} to manage the screen", managing)
 
     def use_display(self, display):
         """Runs the session's tools and programs on another server from now on."""
@@ -167,6 +190,10 @@ class Session:
 
     def close(self):
         for process in reversed(self.processes):
+            if self.manager is not None and process is self.manager_process and process.returncode is None:
+                # The window manager with whatever it started: its group id
+                # is held by the leader until the leader is reaped.
+                os.killpg(process.pid, signal.SIGTERM)
             if process.poll() is None:
                 process.terminate()
                 try:
@@ -210,6 +237,91 @@ class Session:
         lines = self.run(self.probe, "geom", str(window)).split("\n")
         own, frame = (tuple(int(v) for v in line.split()) for line in lines[:2])
         return own, frame
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame as the window manager reports
+        it for the window, None where it reports none (i3, no window manager)."""
+        value = self.property(window, "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in value.split(",")) if value else None
+
+    def frame_widths(self, window):
+        """(left, right, top, bottom) of the frame the user sees around the
+        window: as the window manager reports them, and where it reports none,
+        measured from the top-level frame window. mutter's frame window is
+        larger than what it shows: it also holds the shadows and the invisible
+        resize borders."""
+        extents = self.frame_extents(window)
+        if extents is not None:
+            return extents
+        own, frame = self.geometry(window)
+        return (own[0] - frame[0], frame[0] + frame[2] - own[0] - own[2],
+                own[1] - frame[1], frame[1] + frame[3] - own[1] - own[3])
+
+    def outer_rectangle(self, window):
+        """(x, y, w, h) of the window with the frame the user sees."""
+        own, _ = self.geometry(window)
+        left, right, top, bottom = self.frame_widths(window)
+        return own[0] - left, own[1] - top, own[2] + left + right, own[3] + top + bottom
+
+    def title_bar_point(self, window, from_left=100):
+        """A screen point in the middle of the window's title bar."""
+        x, y, _, _ = self.outer_rectangle(window)
+        return x + from_left, y + self.frame_widths(window)[2] // 2
+
+    def close_button(self, window):
+        """The screen point of the window's close button, None where its frame
+        has none."""
+        where = self.manager.close_button if self.manager else None
+        if where is None:
+            return None
+        x, y, width, _ = self.outer_rectangle(window)
+        if where == window_managers.MIDDLE_OF_TITLE_BAR:
+            title = self.frame_widths(window)[2]
+            where = (title // 2, title // 2)
+        return x + width - where[0], y + where[1]
+
+    def ask_manager_to_close(self, window):
+        """Asks the window manager to close the window, as a taskbar or the
+        window menu does (_NET_CLOSE_WINDOW)."""
+        self.run(self.probe, "netclose", str(window))
+
+    def close_as_user(self, window):
+        """Closes a window as its user would: with the window manager's close
+        keys, or its close button where it has no keys; without a window
+        manager, with the request a close button sends. Returns how."""
+        if self.manager is None:
+            self.ask_to_close(window)
+            return "the close request"
+        if self.manager.close_keys:
+            # The keys act on the window the manager holds active, which it
+            # records only once it has seen the focus arrive.
+            wait_until("the window to take the focus and be the active one",
+                       lambda: self.focus() == window and self.active_window() == window, timeout=5)
+            self.key(self.manager.close_keys)
+            return self.manager.close_keys
+        button = self.close_button(window)
+        check(button is not None, f"{self.manager.name} has neither close keys nor a close button")
+        self.click(*button)
+        return "the close button"
+
+    def settled_geometry(self, window, what="the window to settle"):
+        """The window's geometry once two readings a moment apart agree."""
+        previous = [None]
+
+        def steady():
+            now = self.geometry(window)
+            same = now == previous[0]
+            previous[0] = now
+            return now if same else None
+
+        return wait_until(what, steady, timeout=5, interval=0.2)
+
+    def active_window(self):
+        """The window the window manager holds active (_NET_ACTIVE_WINDOW), None
+        when it names none."""
+        value = self.run("xprop", "-root", "-notype", "_NET_ACTIVE_WINDOW")
+        words = value.split("#")
+        return int(words[-1].split(",")[0].strip(), 16) if len(words) > 1 else None
 
     def focus(self):
         return int(self.run(self.probe, "focus").strip(), 16)

@@ -13,6 +13,7 @@
 #include "app_title.h"
 #include "centring.h"
 #include "handler_boundary.h"
+#include "outer_size.h"
 #include "tbutton.h"
 #include "vclfont.h"
 
@@ -86,11 +87,17 @@ void TForm::setVisible(bool visible)
         // centring on the first showing needs.
         if (!shownBefore_)
             placeForFirstShowing();
+        else
+            returnToLastPlace();
         belongToMainForm();
+    } else if (!visible && isVisible()) {
+        lastPlace_ = pos();
     }
     const bool heldFocus = activation::Current() == this;
-    if (!visible)
+    if (!visible) {
         firstShowing_ = false;
+        returning_ = false;
+    }
     QWidget::setVisible(visible);
     if (!visible && heldFocus && this != MainForm())
         activation::Activate(MainForm());
@@ -130,6 +137,34 @@ void TForm::centre()
         CentreOnScreen(this);
 }
 
+// A form shown again is moved back to where its frame was when it was hidden.
+// Left to itself, Qt maps the window again by where it believes the client
+// was, and under some window managers (mutter, i3) it came back one title bar
+// off on every showing.
+void TForm::returnToLastPlace()
+{
+    move(lastPlace_);
+    returning_ = true;
+}
+
+// Some window managers (i3) frame a window shown again where its client was
+// all the same. Once it is framed, as it is first painted, the window is moved
+// back once more, and that move holds; any later move is the user's, or
+// another client's, and stands. The move goes to the window system whatever
+// the form believes of its position, as the client's own position, which is
+// what such managers read: the manager's placing may still be on its way.
+void TForm::holdLastPlace()
+{
+    if (!returning_)
+        return;
+    returning_ = false;
+    if (!windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (!frame.isNull())
+        windowHandle()->setPosition(lastPlace_ + QPoint(frame.left(), frame.top()));
+}
+
 void TForm::setOuterSize(const QSize& size)
 {
     outerSize_ = size;
@@ -139,11 +174,12 @@ void TForm::setOuterSize(const QSize& size)
 }
 
 // The window manager frames a window only once it is mapped; the client area
-// then shrinks to keep the outer size, and a form still on its first showing
-// is centred again by its framed size. While a form shown again is not yet
-// framed, it keeps the size of its last frame: resizing it then would also
-// move it to wherever Qt believes it is while the window manager takes it
-// back, and it would not come back where it was.
+// then shrinks to keep the outer size, unless that would cut its controls
+// off, and a form still on its first showing is centred again by its framed
+// size. While a form shown again is not yet framed, it keeps the size of its
+// last frame: resizing it then would also move it to wherever Qt believes it
+// is while the window manager takes it back, and it would not come back where
+// it was.
 void TForm::fitToOuterSize()
 {
     if (!outerSize_.isValid() || !windowHandle())
@@ -152,9 +188,17 @@ void TForm::fitToOuterSize()
     if (frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
         return;
     fittedFrame_ = frame;
-    resize(outerSize_.shrunkBy(frame));
+    resize(ClientForOuterSize(outerSize_, frame, controlsExtent()));
     if (firstShowing_)
         centre();
+}
+
+// The room the controls take as designed: from the client's origin to the
+// right and bottom edges of the farthest ones.
+QSize TForm::controlsExtent() const
+{
+    const QRect controls = childrenRect();
+    return controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -213,6 +257,9 @@ bool TForm::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
         fitToOuterSize();
+        break;
+    case QEvent::Paint:
+        holdLastPlace();
         break;
     default:
         break;

@@ -74,7 +74,9 @@ public:
     // The size of the whole window, frame and title bar included, when the
     // form is designed by it; the client area is what the window system's
     // frame leaves of it, and is fitted again whenever the frame changes
-    // (without a window manager there is no frame). Unset (invalid): the
+    // (without a window manager there is no frame). Where the frame would
+    // leave less than the controls take as designed, the client keeps that
+    // room and the window grows by what is missing. Unset (invalid): the
     // designed client size stands.
     QSize OuterSize() const { return outerSize_; }
     void setOuterSize(const QSize& size);
@@ -111,6 +113,9 @@ private:
     void updateWindowName();
     void centre();
     void fitToOuterSize();
+    QSize controlsExtent() const;
+    void returnToLastPlace();
+    void holdLastPlace();
     void updateFont();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -118,6 +123,8 @@ private:
     bool visibleAtStart_ = false;
     bool shownBefore_ = false;
     bool firstShowing_ = false;
+    bool returning_ = false;
+    QPoint lastPlace_;
     QSize outerSize_;
     QMargins fittedFrame_;
     QString fontName_;

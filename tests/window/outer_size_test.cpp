@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "outer_size.h"
+
+// The chooser's design: 410 x 425 outside, a grid that needs 390 x 391.
+TEST(OuterSize, TheFrameTakesWhatItNeedsUnlessTheControlsWouldBeCutOff)
+{
+    const QSize outer(410, 425);
+    const QSize grid(390, 391);
+    struct Case {
+        const char* frame;
+        QMargins margins;  // left, top, right, bottom
+        QSize client;
+    };
+    const Case cases[] = {
+        {"none", {}, {410, 425}},
+        {"the designed 4-pixel frame, 19-pixel title bar", {4, 23, 4, 4}, {402, 398}},
+        {"openbox", {1, 20, 1, 5}, {408, 400}},
+        {"i3", {2, 18, 2, 2}, {406, 405}},
+        {"exactly the grid's room", {10, 34, 10, 0}, {390, 391}},
+        {"a 37-pixel title bar", {0, 37, 0, 0}, {410, 391}},
+        {"a 41-pixel title bar", {0, 41, 0, 0}, {410, 391}},
+        {"wide side borders", {15, 20, 15, 5}, {390, 400}},
+        {"too much every way", {20, 60, 20, 20}, {390, 391}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClientForOuterSize(outer, c.margins, grid), c.client) << c.frame;
+}
+
+TEST(OuterSize, WithoutControlsTheOuterSizeAloneCounts)
+{
+    EXPECT_EQ(ClientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize()), QSize(410, 384));
+    EXPECT_EQ(ClientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize(0, 0)), QSize(410, 384));
+}
