@@ -37,9 +37,9 @@ def unused_display():
     raise RuntimeError("no unused display number")
 
 
-def run_session(command, fakes=None):
+def run_session(command, fakes=None, outside=None):
     with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ)
+        env = dict(os.environ, **(outside or {}))
         if fakes:
             for name, script in fakes.items():
                 fake_tool(folder, name, script)
@@ -90,6 +90,7 @@ echo "bus_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /o
     org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.DBus | awk '/uint32/ {print $2}')"
 echo "display=$ZORVAN_X_DISPLAY"
 echo "DISPLAY=${DISPLAY-unset}"
+echo "QT_SCALE_FACTOR=${QT_SCALE_FACTOR-unset}"
 for name in TMPDIR HOME XDG_RUNTIME_DIR; do eval "echo $name=\\$$name"; done
 """
 
@@ -100,12 +101,15 @@ def facts(text):
 
 def check_session():
     mark = f"session-{os.getpid()}-{time.time_ns()}"
-    result, ran = run_session(f"MARK={mark}\n" + REPORT + "exit 7")
+    # A user's desktop as it could be: its display, and Qt scaled.
+    outside = {"DISPLAY": ":0", "QT_SCALE_FACTOR": "2"}
+    result, ran = run_session(f"MARK={mark}\n" + REPORT + "exit 7", outside=outside)
     seen = facts(result.stdout)
     print(f"in the session: {seen}")
     expect(ran and result.returncode == 7, f"the command ran and its status came back ({result.returncode})")
     expect(seen.get("x_answers") and seen.get("bus_answers"), "its X server and its bus answer")
     expect(seen.get("DISPLAY") == "unset", "no DISPLAY leads to the user's own desktop")
+    expect(seen.get("QT_SCALE_FACTOR") == "unset", "Qt starts from its defaults, not the user's settings")
     folders = [seen.get(name, "") for name in ("TMPDIR", "HOME", "XDG_RUNTIME_DIR")]
     private = os.path.dirname(folders[0])
     expect(all(f and os.path.dirname(f) == private for f in folders) and private != tempfile.gettempdir(),
