@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -15,10 +16,12 @@ namespace {
 // reference to the block is left for LeakSanitizer to find.
 void* volatile held = nullptr;
 
-__attribute__((noinline)) void leakOwnBlock()
+__attribute__((noinline)) bool leakOwnBlock()
 {
     held = std::malloc(4096);
+    const bool made = held != nullptr;
     held = nullptr;
+    return made;
 }
 
 __attribute__((noinline)) bool leakDbusMessage()
@@ -43,14 +46,23 @@ __attribute__((noinline)) bool leakDbusMessage()
 
 }  // namespace
 
+// Runs the leaking on a thread of its own that has ended before the exit:
+// LeakSanitizer does not look at the stack of a thread that is gone, so no
+// stale copy of a pointer left there can keep the block reachable.
+template <typename Leak>
+bool onEndedThread(Leak leak)
+{
+    bool done = false;
+    std::thread([&] { done = leak(); }).join();
+    return done;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "ours") == 0) {
-        leakOwnBlock();
-        return 0;
-    }
+    if (argc == 2 && std::strcmp(argv[1], "ours") == 0)
+        return onEndedThread(leakOwnBlock) ? 0 : 2;
     if (argc == 2 && std::strcmp(argv[1], "dbus") == 0)
-        return leakDbusMessage() ? 0 : 2;
+        return onEndedThread(leakDbusMessage) ? 0 : 2;
     std::fprintf(stderr, "usage: leak_probe ours|dbus\n");
     return 2;
 }
