@@ -42,6 +42,7 @@ protected:
                 return;
             }
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            waitUntilListed(dialog);
             steps(dialog);
             if (dialog->isVisible())
                 dialog->reject();
