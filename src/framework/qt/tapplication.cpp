@@ -43,11 +43,6 @@ void TApplication::Initialize()
         arguments[0] = programName.data();
         ownApplication_ = StartWindowSystem(argumentCount, arguments);
     }
-    prepareApplication();
-}
-
-void TApplication::prepareApplication()
-{
     LoadQtTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
@@ -61,11 +56,18 @@ int TApplication::refittedScaleFactor(const TForm* form) const
     return ownApplication_ && !MainForm() ? RefittedScaleFactor(form->size()) : 0;
 }
 
-void TApplication::restartWindowSystem(int scaleFactor)
+// Qt takes its scale factor once, as its window system starts, and a second
+// start in one process leaves parts of the first behind (its session-bus
+// connection). The program therefore starts again in its own place, before
+// any window is shown, at a factor that it then takes as the user's own.
+// Where it cannot, it goes on at the desktop's factor.
+void TApplication::startAgainAt(int scaleFactor)
 {
-    ownApplication_.reset();
-    ownApplication_ = StartWindowSystem(argumentCount, arguments, scaleFactor);
-    prepareApplication();
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
+    execv(ExeName().c_str(), arguments);
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
 }
 
 void TApplication::adopt(TForm* form)

@@ -36,11 +36,8 @@ public:
     void CreateForm(T*& form)
     {
         form = new T();
-        if (const int factor = refittedScaleFactor(form)) {
-            delete form;
-            restartWindowSystem(factor);
-            form = new T();
-        }
+        if (const int factor = refittedScaleFactor(form))
+            startAgainAt(factor);
         adopt(form);
         form->DoCreate();
         if (form->VisibleAtStart())
@@ -67,9 +64,8 @@ public:
     static std::string TitleOf(const std::string& exeName);
 
 private:
-    void prepareApplication();
     int refittedScaleFactor(const TForm* form) const;
-    void restartWindowSystem(int scaleFactor);
+    void startAgainAt(int scaleFactor);
     void adopt(TForm* form);
 
     std::unique_ptr<QApplication> ownApplication_;

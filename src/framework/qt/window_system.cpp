@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,50 +76,16 @@ void choosePlatform()
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
 }
 
-// Sets an environment variable for the window system's start and puts back
-// what the user had afterwards.
-class StartSetting {
-public:
-    StartSetting(const char* name, const QByteArray& value) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            before_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~StartSetting()
-    {
-        if (before_)
-            qputenv(name_, *before_);
-        else
-            qunsetenv(name_);
-    }
-    StartSetting(const StartSetting&) = delete;
-    StartSetting& operator=(const StartSetting&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> before_;
-};
-
 }  // namespace
 
-std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv, int scaleFactor)
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv)
 {
     static const QByteArray askedPlatform = qgetenv("QT_QPA_PLATFORM");
     choosePlatform();
     Starting start{argv[0], askedPlatform, nullptr, {}};
     starting = &start;
     start.passOn = qInstallMessageHandler(holdWhileStarting);
-    // A factor of the program's own replaces the desktop's, which Qt would
-    // otherwise multiply it by.
-    std::optional<StartSetting> desktopScale, factor;
-    if (scaleFactor > 0) {
-        desktopScale.emplace("QT_ENABLE_HIGHDPI_SCALING", "0");
-        factor.emplace("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
-    }
     auto application = std::make_unique<QApplication>(argc, argv);
-    factor.reset();
-    desktopScale.reset();
     qInstallMessageHandler(start.passOn);
     starting = nullptr;
     for (const HeldNotice& notice : start.held)

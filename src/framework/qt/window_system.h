@@ -13,7 +13,4 @@ class QApplication;
 // answer) it says so in one line on stderr and ends the process with exit
 // status 1. Qt's own notices while it starts are passed on once it has
 // started, and left out when it could not.
-//
-// scaleFactor 0 leaves the scale to Qt and the desktop; any other value
-// starts the window system at that whole factor.
-std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv, int scaleFactor = 0);
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv);
