@@ -1,15 +1,18 @@
 // libFuzzer entry for the bitmap reader, with the program's own bound on the
 // pixel count. Each input is decoded whole from memory, and then the way the
 // program loads a picture: opened as a file and read through the file source,
-// whole, sampled and windowed, and row by row from the top as the
-// command-line decoder streams it; each source with a small buffer chosen
-// from the input's bytes, so that reads cross the buffer's edges. Besides the
-// sanitizers' checks, the decodes must agree (agreement.h).
+// whole, sampled (at times from memory instead) and windowed, and row by row
+// from the top as the command-line decoder streams it; each file source with
+// a small buffer chosen from the input's bytes, so that reads cross the
+// buffer's edges; and once more as if the file had shrunk since it was
+// opened. Besides the sanitizers' checks, the decodes must agree
+// (agreement.h).
 #include <algorithm>
 #include <cstdlib>
 
 #include "agreement.h"
 #include "input_file.h"
+#include "streamed_rows.h"
 
 namespace {
 
@@ -25,10 +28,11 @@ uint32_t next(uint32_t& seed)
     return seed;
 }
 
-// A few non-decreasing positions in [0, limit), repeats allowed.
+// Up to nine non-decreasing positions in [0, limit), repeats allowed; at
+// times none, which keeps nothing.
 std::vector<int32_t> positions(uint32_t& seed, int32_t limit)
 {
-    std::vector<int32_t> list(1 + (seed >> 8) % 9);
+    std::vector<int32_t> list((seed >> 8) % 10);
     for (int32_t& p : list)
         p = int32_t((uint64_t(next(seed) >> 4) * uint64_t(limit)) >> 28);
     std::sort(list.begin(), list.end());
@@ -64,13 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     d.from_file = bmp::decode(whole_source, bmp::kMaxPixels, bmp::wholePicture);
 
     const bmp::SamplingFor sampling = [&](int32_t width, int32_t height) {
-        bmp::Sampling chosen;
-        chosen.columns = positions(seed, width);
-        chosen.rows = positions(seed, height);
-        return chosen;
+        d.chosen.columns = positions(seed, width);
+        d.chosen.rows = positions(seed, height);
+        return d.chosen;
     };
-    bmp::FileSource sampled_source(fd.get(), size, bufferBytes(seed));
-    d.sampled = bmp::decode(sampled_source, bmp::kMaxPixels, bmp::sampledAxes(sampling, d.chosen));
+    // Sampled loads come from files (the file chooser's previews) and from
+    // memory (pictures the program carries): every other input each way.
+    if (next(seed) & 0x10000) {
+        d.sampled = bmp::decode(data, size, sampling);
+    } else {
+        bmp::Sampling lists;
+        bmp::FileSource sampled_source(fd.get(), size, bufferBytes(seed));
+        d.sampled = bmp::decode(sampled_source, bmp::kMaxPixels, bmp::sampledAxes(sampling, lists));
+    }
 
     bmp::FileSource window_source(fd.get(), size, bufferBytes(seed));
     d.window = bmp::decode(window_source, bmp::kMaxPixels,
@@ -84,7 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkAgreement(d);
     if (d.whole.status == bmp::Status::ok) {
         bmp::FileSource rows_source(fd.get(), size, bufferBytes(seed));
-        checkRowsFromTop(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700);
+        check(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
     }
+
+    // The file shrank after its size was taken: what is missing reads as its
+    // end, whatever the headers promised.
+    bmp::FileSource shrunk_source(fd.get(), size + 1 + next(seed) % 4096, bufferBytes(seed));
+    checkSound(bmp::decode(shrunk_source, bmp::kMaxPixels, bmp::wholePicture));
     return 0;
 }

@@ -1,6 +1,7 @@
-// The file source with buffers of any size: decodes through it give exactly
-// the memory decode's status and pixels, it reads ahead as far as its buffer
-// holds and no further, and a view larger than its buffer still comes whole.
+// The file source with buffers of any size: decodes through it (whole,
+// windowed, sampled and row by row from the top) give exactly the memory
+// decode's status and pixels, it reads ahead as far as its buffer holds and
+// no further, and a view larger than its buffer still comes whole.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include "bmp_decode.h"
 #include "store_pages.h"
+#include "streamed_rows.h"
 
 namespace {
 
@@ -79,11 +81,11 @@ std::vector<std::string> corpusFiles()
     return names;
 }
 
-class CorpusThroughFile : public testing::TestWithParam<std::string> {};
-
-TEST_P(CorpusThroughFile, GivesTheMemoryDecodeWhateverTheBuffer)
+// Every file of the fuzz corpus, as it is when the test runs.
+void checkThroughFile(const std::string& name)
 {
-    const std::vector<uint8_t> bytes = readAll(fs::path(ZORVAN_FUZZ_CORPUS) / GetParam());
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> bytes = readAll(fs::path(ZORVAN_FUZZ_CORPUS) / name);
     ASSERT_FALSE(bytes.empty());
     const MemoryFile file(bytes);
     const bmp::Result expected = bmp::decode(bytes.data(), bytes.size());
@@ -123,6 +125,10 @@ TEST_P(CorpusThroughFile, GivesTheMemoryDecodeWhateverTheBuffer)
         if (expected.status != bmp::Status::ok)
             continue;
 
+        // Row by row from the top, in pieces of a few pixels.
+        bmp::FileSource rows_source(file.fd(), bytes.size(), buffer);
+        EXPECT_TRUE(bmptest::streamedRowsMatch(rows_source, all, 7));
+
         for (int32_t y = 0; y < window.pixels.height; ++y)
             for (int32_t x = 0; x < window.pixels.width; ++x)
                 ASSERT_EQ(window.pixels.row(y)[x], all.row(top + y)[left + x]) << x << ", " << y;
@@ -135,10 +141,13 @@ TEST_P(CorpusThroughFile, GivesTheMemoryDecodeWhateverTheBuffer)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusThroughFile, testing::ValuesIn(corpusFiles()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.find('.'));
-                         });
+TEST(CorpusThroughFile, GivesTheMemoryDecodeWhateverTheBuffer)
+{
+    const std::vector<std::string> names = corpusFiles();
+    ASSERT_GE(names.size(), 50u);
+    for (const std::string& name : names)
+        checkThroughFile(name);
+}
 
 // Reading forward, then back as a bottom-up file's rows are read from the
 // top: what lies inside the read-ahead comes from the buffer (the file's old
@@ -188,19 +197,24 @@ TEST(FileSourceBuffer, GivesAViewLargerThanItsBufferWhole)
 {
     const std::vector<uint8_t> bytes = pattern(3000, 5);
     const MemoryFile file(bytes);
-    bmp::FileSource source(file.fd(), bytes.size(), 4);
     struct Case {
         uint64_t offset;
         size_t n;
         size_t expected;
     };
-    // Forward, back over what was read, and across the end of the file.
-    for (const Case c : {Case{10, 1000, 1000}, Case{5, 2000, 2000}, Case{2500, 1000, 500}, Case{3000, 10, 0}}) {
-        SCOPED_TRACE(c.offset);
-        bmp::Bytes view;
-        ASSERT_TRUE(source.view(c.offset, c.n, view));
-        ASSERT_EQ(view.size, c.expected);
-        EXPECT_TRUE(std::equal(view.data, view.data + view.size, bytes.begin() + std::ptrdiff_t(c.offset)));
+    // With and without leave to read ahead: forward, back over what was read,
+    // and across the end of the file.
+    for (const bool ahead : {false, true}) {
+        bmp::FileSource source(file.fd(), bytes.size(), 4);
+        if (ahead)
+            source.expect(0, bytes.size());
+        for (const Case c : {Case{10, 1000, 1000}, Case{5, 2000, 2000}, Case{2500, 1000, 500}, Case{3000, 10, 0}}) {
+            SCOPED_TRACE(testing::Message() << (ahead ? "ahead " : "") << c.offset);
+            bmp::Bytes view;
+            ASSERT_TRUE(source.view(c.offset, c.n, view));
+            ASSERT_EQ(view.size, c.expected);
+            EXPECT_TRUE(std::equal(view.data, view.data + view.size, bytes.begin() + std::ptrdiff_t(c.offset)));
+        }
     }
 }
 
