@@ -8,6 +8,7 @@
 // opened. Besides the sanitizers' checks, the decodes must agree
 // (agreement.h).
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "agreement.h"
@@ -39,12 +40,25 @@ std::vector<int32_t> positions(uint32_t& seed, int32_t limit)
     return list;
 }
 
-// Mostly a few dozen bytes, at times a single one; a file of the corpus is
-// a few hundred.
+// Mostly a few dozen bytes, at times a single one, at times a few thousand;
+// a file of the corpus is a few hundred or a few thousand.
 size_t bufferBytes(uint32_t& seed)
 {
     const uint32_t r = next(seed) >> 8;
-    return r % 8 == 0 ? 1 : 1 + r % 97;
+    switch (r % 8) {
+    case 0:
+        return 1;
+    case 1:
+        return 512 + (r >> 3) % 4096;
+    default:
+        return 1 + (r >> 3) % 97;
+    }
+}
+
+void setUpFailed(const char* what)
+{
+    std::fprintf(stderr, "bmp_fuzz: %s\n", what);
+    std::abort();
 }
 
 }  // namespace
@@ -52,10 +66,13 @@ size_t bufferBytes(uint32_t& seed)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static InputFile file;
-    check(file.hold(data, size));
+    if (!file.hold(data, size))
+        setUpFailed("cannot write the input to a file in memory (memfd_create)");
     uint64_t file_size = 0;
     const bmp::Descriptor fd(bmp::openRegularFile(file.path(), file_size));
-    check(fd.get() >= 0 && file_size == size);
+    if (fd.get() < 0)
+        setUpFailed("cannot open the input's file through /proc/self/fd");
+    check(file_size == size);
 
     uint32_t seed = uint32_t(size) * 2654435761u;
     for (size_t i = 0; i < size && i < 64; ++i)
