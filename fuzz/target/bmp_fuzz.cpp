@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return d.chosen;
     };
     // Sampled loads come from files (the file chooser's previews) and from
-    // memory (pictures the program carries): every other input each way.
+    // memory (pictures the program carries): about half the inputs each way.
     if (next(seed) & 0x10000) {
         d.sampled = bmp::decode(data, size, sampling);
     } else {
