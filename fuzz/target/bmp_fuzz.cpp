@@ -4,15 +4,17 @@
 // whole, sampled (at times from memory instead) and windowed, and row by row
 // from the top as the command-line decoder streams it; each file source with
 // a small buffer chosen from the input's bytes, so that reads cross the
-// buffer's edges; and once more as if the file had shrunk since it was
-// opened. Besides the sanitizers' checks, the decodes must agree
-// (agreement.h).
+// buffer's edges. Then once with a read that fails part way, and once as if
+// the file had shrunk since it was opened. Besides the sanitizers' checks,
+// the decodes must agree (agreement.h).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "agreement.h"
+#include "failing_source.h"
 #include "input_file.h"
+#include "store_pages.h"
 #include "streamed_rows.h"
 
 namespace {
@@ -113,6 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bmp::FileSource rows_source(fd.get(), size, bufferBytes(seed));
         check(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
     }
+
+    // A read fails part way, mostly early, at times late: the load ends with
+    // a read error and keeps no pixels; where no read failed, it is the
+    // whole decode.
+    bmp::FileSource failing_file(fd.get(), size, bufferBytes(seed));
+    const uint32_t r = next(seed) >> 8;
+    bmptest::FailingSource failing(failing_file, r % 4 == 0 ? (r >> 2) % 1024 : (r >> 2) % 8);
+    const bmp::Result broken = bmp::decode(failing, bmp::kMaxPixels, bmp::wholePicture);
+    if (failing.failed())
+        check(broken.status == bmp::Status::read_error && broken.pixels.empty());
+    else
+        check(broken.status == d.whole.status && bmptest::samePixels(broken.pixels, d.whole.pixels));
 
     // The file shrank after its size was taken: what is missing reads as its
     // end, whatever the headers promised.

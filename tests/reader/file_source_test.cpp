@@ -1,7 +1,9 @@
 // The file source with buffers of any size: decodes through it (whole,
 // windowed, sampled and row by row from the top) give exactly the memory
 // decode's status and pixels, it reads ahead as far as its buffer holds and
-// no further, and a view larger than its buffer still comes whole.
+// no further, a view larger than its buffer still comes whole, and a read
+// that fails is a read error wherever it happens.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "bmp_decode.h"
+#include "failing_source.h"
 #include "store_pages.h"
 #include "streamed_rows.h"
 
@@ -147,6 +150,48 @@ TEST(CorpusThroughFile, GivesTheMemoryDecodeWhateverTheBuffer)
     ASSERT_GE(names.size(), 50u);
     for (const std::string& name : names)
         checkThroughFile(name);
+}
+
+// Wherever a read fails part way through a load, the load ends with the read
+// error and keeps no pixels.
+TEST(FileSourceFailures, AReadThatFailsAnywhereIsAReadError)
+{
+    for (const std::string& name : corpusFiles()) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> bytes = readAll(fs::path(ZORVAN_FUZZ_CORPUS) / name);
+        const MemoryFile file(bytes);
+        bmp::FileSource clean_file(file.fd(), bytes.size(), 64);
+        bmptest::FailingSource clean(clean_file, UINT32_MAX);
+        const bmp::Result whole = bmp::decode(clean, bmp::kMaxPixels, bmp::wholePicture);
+        ASSERT_GT(clean.views(), 0u);
+        for (uint32_t fail_at = 0; fail_at < clean.views(); ++fail_at) {
+            SCOPED_TRACE(fail_at);
+            bmp::FileSource source(file.fd(), bytes.size(), 64);
+            bmptest::FailingSource failing(source, fail_at);
+            const bmp::Result broken = bmp::decode(failing, bmp::kMaxPixels, bmp::wholePicture);
+            EXPECT_TRUE(failing.failed());
+            EXPECT_EQ(broken.status, bmp::Status::read_error);
+            EXPECT_STREQ(bmp::message(broken.status), "Stream read error");
+            EXPECT_TRUE(broken.pixels.empty());
+        }
+        bmp::FileSource source(file.fd(), bytes.size(), 64);
+        bmptest::FailingSource late(source, clean.views());
+        EXPECT_EQ(bmp::decode(late, bmp::kMaxPixels, bmp::wholePicture).status, whole.status);
+        EXPECT_FALSE(late.failed());
+    }
+}
+
+// A descriptor that the system refuses to read (here a folder's) is a read
+// error, unless there is nothing to read.
+TEST(FileSourceFailures, AnUnreadableFileIsAReadError)
+{
+    const int folder = ::open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    bmp::FileSource unreadable(folder, 4096, 16);
+    EXPECT_EQ(bmp::decode(unreadable, bmp::kMaxPixels, bmp::wholePicture).status, bmp::Status::read_error);
+    bmp::FileSource empty(folder, 0, 16);
+    EXPECT_EQ(bmp::decode(empty, bmp::kMaxPixels, bmp::wholePicture).status, bmp::Status::empty);
+    ::close(folder);
 }
 
 // Reading forward, then back as a bottom-up file's rows are read from the
