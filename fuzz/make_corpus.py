@@ -135,6 +135,33 @@ files["many_pixels_rle.bmp"] = bitmap(info_header(40, 1000, 1000, 8, 1, 2), pale
 files["truncated_table.bmp"] = files["info40_8.bmp"][:60]
 files["not_bitmap.bmp"] = b"GIF89a" + bytes(40)
 
+# Larger than the headers' first read, so that a file source's reads cross
+# the edges of a small buffer (and, bottom-up, go back when rows are read from
+# the top).
+def long_rle8(width, height):
+    out = bytearray()
+    for y in range(height):
+        x = 0
+        while x < width:
+            n = min(width - x, rng.randrange(3, 20))
+            if rng.randrange(2):
+                out += bytes([n, rng.randrange(16)])
+            else:
+                out += bytes([0, n]) + bytes(rng.randrange(16) for _ in range(n)) + bytes(n % 2)
+            x += n
+        out += bytes([0, 0])
+    return bytes(out + bytes([0, 1]))
+
+
+files["rows24_long.bmp"] = bitmap(info_header(40, 40, 30, 24, 0, 0), b"", pixel_bytes(40, 30, 24, 1 << 24))
+files["rows8_long_topdown.bmp"] = bitmap(info_header(40, 50, -40, 8, 0, 0), palette(256),
+                                         pixel_bytes(50, 40, 8, 256))
+files["rows1_long.bmp"] = bitmap(info_header(40, 300, 60, 1, 0, 2), palette(2), pixel_bytes(300, 60, 1, 2))
+files["rows16_565_long.bmp"] = bitmap(info_header(40, 30, 40, 16, 3, 0), struct.pack("<III", *mask_sets["565"]),
+                                      pixel_bytes(30, 40, 16, 1 << 16))
+files["rows24_long_truncated.bmp"] = files["rows24_long.bmp"][:2000]
+files["rle8_long.bmp"] = bitmap(info_header(40, 64, 40, 8, 1, 16), palette(16), long_rle8(64, 40))
+
 os.makedirs(OUT, exist_ok=True)
 for name, data in sorted(files.items()):
     with open(os.path.join(OUT, name), "wb") as f:

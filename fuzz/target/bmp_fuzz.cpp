@@ -1,20 +1,23 @@
 // libFuzzer entry for the bitmap reader, with the program's own bound on the
-// pixel count. Besides the sanitizers' checks it makes sure that
-// - every stored word is black left untouched (0) or a written colour
-//   (top byte 0xFF);
-// - a sampled decode and a windowed decode, chosen from the input's bytes,
-//   give the same status as the whole decode and exactly its pixels.
+// pixel count. Each input is decoded whole from memory, and then the way the
+// program loads a picture: opened as a file and read through the file source,
+// whole, sampled (at times from memory instead) and windowed, and row by row
+// from the top as the command-line decoder streams it; each file source with
+// a small buffer chosen from the input's bytes, so that reads cross the
+// buffer's edges. Then once with a read that fails part way, and once as if
+// the file had shrunk since it was opened. Besides the sanitizers' checks,
+// the decodes must agree (agreement.h).
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
-#include "bmp_decode.h"
+#include "agreement.h"
+#include "failing_source.h"
+#include "input_file.h"
+#include "store_pages.h"
+#include "streamed_rows.h"
 
 namespace {
-
-// Stores up to this many pixels are checked word by word; larger ones (a
-// header claiming a huge picture) at their first and last rows and at the
-// sampled pixels.
-constexpr int64_t kScannedPixels = int64_t(1) << 22;
 
 void check(bool condition)
 {
@@ -22,76 +25,112 @@ void check(bool condition)
         std::abort();
 }
 
-bool wellFormed(uint32_t word)
+uint32_t next(uint32_t& seed)
 {
-    return word == 0 || (word >> 24) == 0xFF;
+    seed = seed * 1103515245u + 12345u;
+    return seed;
 }
 
-void checkRow(const Pixmap& pixels, int32_t y)
-{
-    for (int32_t x = 0; x < pixels.width; ++x)
-        check(wellFormed(pixels.row(y)[x]));
-}
-
-// A few non-decreasing positions in [0, limit), repeats allowed.
+// Up to nine non-decreasing positions in [0, limit), repeats allowed; at
+// times none, which keeps nothing.
 std::vector<int32_t> positions(uint32_t& seed, int32_t limit)
 {
-    std::vector<int32_t> list(1 + (seed >> 8) % 9);
-    for (int32_t& p : list) {
-        seed = seed * 1103515245u + 12345u;
-        p = int32_t((uint64_t(seed >> 4) * uint64_t(limit)) >> 28);
-    }
+    std::vector<int32_t> list((seed >> 8) % 10);
+    for (int32_t& p : list)
+        p = int32_t((uint64_t(next(seed) >> 4) * uint64_t(limit)) >> 28);
     std::sort(list.begin(), list.end());
     return list;
+}
+
+// Mostly a few dozen bytes, at times a single one, at times a few thousand;
+// a file of the corpus is a few hundred or a few thousand.
+size_t bufferBytes(uint32_t& seed)
+{
+    const uint32_t r = next(seed) >> 8;
+    switch (r % 8) {
+    case 0:
+        return 1;
+    case 1:
+        return 512 + (r >> 3) % 4096;
+    default:
+        return 1 + (r >> 3) % 97;
+    }
+}
+
+void setUpFailed(const char* what)
+{
+    std::fprintf(stderr, "bmp_fuzz: %s\n", what);
+    std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const bmp::Result whole = bmp::decode(data, size);
+    static InputFile file;
+    if (!file.hold(data, size))
+        setUpFailed("cannot write the input to a file in memory (memfd_create)");
+    uint64_t file_size = 0;
+    const bmp::Descriptor fd(bmp::openRegularFile(file.path(), file_size));
+    if (fd.get() < 0)
+        setUpFailed("cannot open the input's file through /proc/self/fd");
+    check(file_size == size);
+
     uint32_t seed = uint32_t(size) * 2654435761u;
     for (size_t i = 0; i < size && i < 64; ++i)
         seed = (seed ^ data[i]) * 16777619u;
 
-    bmp::Sampling chosen;
-    const bmp::Result sampled = bmp::decode(data, size, [&](int32_t width, int32_t height) {
-        chosen.columns = positions(seed, width);
-        chosen.rows = positions(seed, height);
-        return chosen;
-    });
-    int32_t left = 0, top = 0;
-    bmp::MemorySource source(data, size);
-    const bmp::Result window =
-        bmp::decode(source, bmp::kMaxPixels, [&](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
-            left = int32_t(seed % uint32_t(width));
-            top = int32_t((seed >> 7) % uint32_t(height));
-            columns = bmp::Axis::run(left, std::min(width - left, 1 + int32_t(seed >> 20) % 40));
-            rows = bmp::Axis::run(top, std::min(height - top, 1 + int32_t(seed >> 14) % 40));
-        });
+    Decodes d;
+    d.whole = bmp::decode(data, size);
 
-    check(sampled.status == whole.status && window.status == whole.status);
-    if (whole.status != bmp::Status::ok) {
-        check(whole.pixels.empty() && sampled.pixels.empty() && window.pixels.empty());
-        return 0;
-    }
-    const Pixmap& pixels = whole.pixels;
-    check(!pixels.empty() && int64_t(pixels.width) * pixels.height <= bmp::kMaxPixels);
-    if (int64_t(pixels.width) * pixels.height <= kScannedPixels) {
-        for (int32_t y = 0; y < pixels.height; ++y)
-            checkRow(pixels, y);
+    bmp::FileSource whole_source(fd.get(), size, bufferBytes(seed));
+    d.from_file = bmp::decode(whole_source, bmp::kMaxPixels, bmp::wholePicture);
+
+    const bmp::SamplingFor sampling = [&](int32_t width, int32_t height) {
+        d.chosen.columns = positions(seed, width);
+        d.chosen.rows = positions(seed, height);
+        return d.chosen;
+    };
+    // Sampled loads come from files (the file chooser's previews) and from
+    // memory (pictures the program carries): about half the inputs each way.
+    if (next(seed) & 0x10000) {
+        d.sampled = bmp::decode(data, size, sampling);
     } else {
-        checkRow(pixels, 0);
-        checkRow(pixels, pixels.height - 1);
+        bmp::Sampling lists;
+        bmp::FileSource sampled_source(fd.get(), size, bufferBytes(seed));
+        d.sampled = bmp::decode(sampled_source, bmp::kMaxPixels, bmp::sampledAxes(sampling, lists));
     }
 
-    check(sampled.pixels.width == int32_t(chosen.columns.size()));
-    check(sampled.pixels.height == int32_t(chosen.rows.size()));
-    for (size_t y = 0; y < chosen.rows.size(); ++y)
-        for (size_t x = 0; x < chosen.columns.size(); ++x)
-            check(sampled.pixels.row(int32_t(y))[x] == pixels.row(chosen.rows[y])[chosen.columns[x]]);
-    for (int32_t y = 0; y < window.pixels.height; ++y)
-        for (int32_t x = 0; x < window.pixels.width; ++x)
-            check(window.pixels.row(y)[x] == pixels.row(top + y)[left + x]);
+    bmp::FileSource window_source(fd.get(), size, bufferBytes(seed));
+    d.window = bmp::decode(window_source, bmp::kMaxPixels,
+                           [&](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
+                               d.left = int32_t(seed % uint32_t(width));
+                               d.top = int32_t((seed >> 7) % uint32_t(height));
+                               columns = bmp::Axis::run(d.left, std::min(width - d.left, 1 + int32_t(seed >> 20) % 40));
+                               rows = bmp::Axis::run(d.top, std::min(height - d.top, 1 + int32_t(seed >> 14) % 40));
+                           });
+
+    checkAgreement(d);
+    if (d.whole.status == bmp::Status::ok) {
+        bmp::FileSource rows_source(fd.get(), size, bufferBytes(seed));
+        check(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
+    }
+
+    // A read fails part way, mostly early, at times late: the load ends with
+    // a read error and keeps no pixels; where no read failed, it is the
+    // whole decode.
+    bmp::FileSource failing_file(fd.get(), size, bufferBytes(seed));
+    const uint32_t r = next(seed) >> 8;
+    bmptest::FailingSource failing(failing_file, r % 4 == 0 ? (r >> 2) % 1024 : (r >> 2) % 8);
+    const bmp::Result broken = bmp::decode(failing, bmp::kMaxPixels, bmp::wholePicture);
+    if (failing.failed())
+        check(broken.status == bmp::Status::read_error && broken.pixels.empty());
+    else
+        check(broken.status == d.whole.status && bmptest::samePixels(broken.pixels, d.whole.pixels));
+
+    // The file shrank after its size was taken: what is missing reads as its
+    // end, whatever the headers promised.
+    bmp::FileSource shrunk_source(fd.get(), size + 1 + next(seed) % 4096, bufferBytes(seed));
+    checkSound(bmp::decode(shrunk_source, bmp::kMaxPixels, bmp::wholePicture));
     return 0;
 }

@@ -8,11 +8,6 @@
 #include <cerrno>
 
 namespace bmp {
-namespace {
-
-constexpr size_t kFileBufferBytes = size_t(1) << 20;
-
-}  // namespace
 
 bool MemorySource::view(uint64_t offset, size_t n, Bytes& out)
 {
@@ -38,11 +33,11 @@ bool FileSource::view(uint64_t offset, size_t n, Bytes& out)
             if (offset < start_ && length_ > 0) {
                 // Going back (rows of a bottom-up file from the top): most of
                 // the window before the request, the rest of its row after it.
-                stop = std::max(end, std::min<uint64_t>(limit, end + kFileBufferBytes / 4));
-                begin = std::max<uint64_t>(expect_begin_, stop > kFileBufferBytes ? stop - kFileBufferBytes : 0);
+                stop = std::max(end, std::min<uint64_t>(limit, end + buffer_bytes_ / 4));
+                begin = std::max<uint64_t>(expect_begin_, stop > buffer_bytes_ ? stop - buffer_bytes_ : 0);
                 begin = std::min(begin, offset);
             } else {
-                stop = std::max(end, std::min<uint64_t>(limit, offset + kFileBufferBytes));
+                stop = std::max(end, std::min<uint64_t>(limit, offset + buffer_bytes_));
             }
         }
         if (!fill(begin, stop))
@@ -58,7 +53,7 @@ bool FileSource::fill(uint64_t begin, uint64_t end)
 {
     const size_t want = size_t(end - begin);
     if (capacity_ < want) {
-        capacity_ = std::max(want, std::min(kFileBufferBytes, capacity_ * 2));
+        capacity_ = std::max(want, std::min(buffer_bytes_, capacity_ * 2));
         buffer_.reset(new uint8_t[capacity_]);
     }
     start_ = begin;

@@ -12,6 +12,9 @@ namespace bmp {
 // The largest view a decoder asks for at once.
 constexpr size_t kMaxViewBytes = size_t(1) << 16;
 
+// How far a file source reads ahead, and so the size of its buffer.
+constexpr size_t kFileBufferBytes = size_t(1) << 20;
+
 struct Bytes {
     const uint8_t* data = nullptr;
     size_t size = 0;
@@ -45,11 +48,16 @@ private:
     size_t size_;
 };
 
-// Reads an open file with pread through one buffer of at most 1 MiB, so the
-// file can change or shrink under it without harm (no mapping to fault on).
+// Reads an open file with pread through one buffer, so the file can change or
+// shrink under it without harm (no mapping to fault on). The buffer holds at
+// most buffer_bytes, or what one larger view needs; a small one makes
+// every few reads cross its edge, which the tests and the fuzz target use.
 class FileSource final : public Source {
 public:
-    FileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
+    FileSource(int fd, uint64_t size, size_t buffer_bytes = kFileBufferBytes)
+        : fd_(fd), size_(size), buffer_bytes_(buffer_bytes)
+    {
+    }
     uint64_t size() const override { return size_; }
     bool view(uint64_t offset, size_t n, Bytes& out) override;
     void expect(uint64_t begin, uint64_t end) override;
@@ -59,6 +67,7 @@ private:
 
     int fd_;
     uint64_t size_;
+    size_t buffer_bytes_;
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
     uint64_t start_ = 0;  // file offset of buffer_[0]
