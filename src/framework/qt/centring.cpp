@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "window_frame.h"
+
 namespace {
 
 // Watches a window until the window manager's frame shows in its frame
@@ -26,9 +28,10 @@ protected:
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            if (window->windowHandle() && !window->windowHandle()->frameMargins().isNull()) {
-                CentreOnScreen(window);
+            if (!WindowFrame(window).isNull()) {
+                // Ended first: the move below sends events of its own.
                 end(window);
+                CentreOnScreen(window);
             }
             break;
         case QEvent::Hide:
@@ -62,16 +65,32 @@ QPoint CentredIn(const QRect& area, const QSize& outer)
             area.y() + std::max(0, (area.height() - outer.height()) / 2)};
 }
 
+QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& frame)
+{
+    return CentredIn(area, client.grownBy(frame)) + QPoint(frame.left(), frame.top());
+}
+
+// The frame is the settled one (WindowFrame), not QWidget::frameGeometry()'s,
+// which takes the margins as Qt reads them while the window manager is still
+// building its frame: under KWin a message box was centred as if it were one
+// pixel wide. So the client is placed, by its own rectangle.
 void CentreOnScreen(QWidget* window)
 {
     const QRect area = CentringScreen();
-    if (!area.isEmpty())
-        window->move(CentredIn(area, window->frameGeometry().size()));
+    if (area.isEmpty())
+        return;
+    if (!window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created)) {
+        // Not on the screen yet: Qt hands the position to the window manager
+        // as the frame's, and the frame is built around the client there.
+        window->move(CentredIn(area, window->size()));
+        return;
+    }
+    window->setGeometry(QRect(CentredClientIn(area, window->size(), WindowFrame(window)), window->size()));
 }
 
 void CentreOnScreenWhenFramed(QWidget* window)
 {
     CentreOnScreen(window);
-    if (window->windowHandle() && window->windowHandle()->frameMargins().isNull())
+    if (window->windowHandle() && WindowFrame(window).isNull())
         new FrameWatch(window);
 }

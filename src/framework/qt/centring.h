@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -16,6 +17,10 @@ QRect CentringScreen();
 // coordinate is the area's edge + (its extent - the window's) div 2, raised
 // to the area's own edge where the window is larger than the area.
 QPoint CentredIn(const QRect& area, const QSize& outer);
+
+// The client's top-left corner of a window whose client of that size, with
+// the window system's frame around it, is centred in area (CentredIn).
+QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& frame);
 
 // Moves a top-level window so that its outer rectangle, frame included, is
 // centred on the screen. Nothing happens when there is no screen.

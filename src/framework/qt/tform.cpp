@@ -16,6 +16,7 @@
 #include "outer_size.h"
 #include "tbutton.h"
 #include "vclfont.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -158,9 +159,7 @@ void TForm::holdLastPlace()
     if (!returning_)
         return;
     returning_ = false;
-    if (!windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = WindowFrame(this);
     if (!frame.isNull())
         windowHandle()->setPosition(lastPlace_ + QPoint(frame.left(), frame.top()));
 }
@@ -184,7 +183,7 @@ void TForm::fitToOuterSize()
 {
     if (!outerSize_.isValid() || !windowHandle())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = WindowFrame(this);
     if (frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
         return;
     fittedFrame_ = frame;

@@ -1,0 +1,16 @@
+#pragma once
+#include <QMargins>
+
+class QWidget;
+
+// The window manager's frame around a top-level window, as the window system
+// last reported it: none (null margins) before the window is framed, and none
+// while the frame is still being built. KWin puts a new window into a frame
+// window of 1 by 1 pixels before it gives that frame its size, and margins
+// read then are negative on the right and at the bottom: they belong to no
+// frame a user sees.
+QMargins SettledFrame(const QMargins& reported);
+
+// SettledFrame of the window's frame margins; none for a window that is not
+// on the screen yet.
+QMargins WindowFrame(const QWidget* window);
