@@ -70,27 +70,40 @@ QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& f
     return CentredIn(area, client.grownBy(frame)) + QPoint(frame.left(), frame.top());
 }
 
-// The frame is the settled one (WindowFrame), not QWidget::frameGeometry()'s,
-// which takes the margins as Qt reads them while the window manager is still
-// building its frame: under KWin a message box was centred as if it were one
-// pixel wide. So the client is placed, by its own rectangle.
-void CentreOnScreen(QWidget* window)
+namespace {
+
+// CentreOnScreen, returning the frame it centred the window by: the frame is
+// read once, as the window manager may publish it at any moment.
+//
+// The frame is WindowFrame's, not QWidget::frameGeometry()'s, which takes the
+// margins as Qt reads them while the window manager may still be building its
+// frame: under KWin a message box was centred as if it were one pixel wide.
+// So the client is placed, by its own rectangle.
+QMargins centre(QWidget* window)
 {
     const QRect area = CentringScreen();
     if (area.isEmpty())
-        return;
+        return {};
     if (!window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created)) {
         // Not on the screen yet: Qt hands the position to the window manager
         // as the frame's, and the frame is built around the client there.
         window->move(CentredIn(area, window->size()));
-        return;
+        return {};
     }
-    window->setGeometry(QRect(CentredClientIn(area, window->size(), WindowFrame(window)), window->size()));
+    const QMargins frame = WindowFrame(window);
+    window->setGeometry(QRect(CentredClientIn(area, window->size(), frame), window->size()));
+    return frame;
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    centre(window);
 }
 
 void CentreOnScreenWhenFramed(QWidget* window)
 {
-    CentreOnScreen(window);
-    if (window->windowHandle() && WindowFrame(window).isNull())
+    if (centre(window).isNull() && window->windowHandle())
         new FrameWatch(window);
 }

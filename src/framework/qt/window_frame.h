@@ -11,6 +11,8 @@ class QWidget;
 // frame a user sees.
 QMargins SettledFrame(const QMargins& reported);
 
-// SettledFrame of the window's frame margins; none for a window that is not
-// on the screen yet.
+// The frame that the window manager publishes for the window on X
+// (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window manager),
+// SettledFrame of the window's frame margins as Qt reads them; none for a
+// window that is not on the screen yet.
 QMargins WindowFrame(const QWidget* window);
