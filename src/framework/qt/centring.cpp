@@ -9,50 +9,6 @@
 
 #include "window_frame.h"
 
-namespace {
-
-// Watches a window until the window manager's frame shows in its frame
-// margins, centres it by its framed size then, and goes. Without a window
-// manager the window keeps its place, and the watch ends when it hides.
-class FrameWatch : public QObject {
-public:
-    explicit FrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
-            if (!WindowFrame(window).isNull()) {
-                // Ended first: the move below sends events of its own.
-                end(window);
-                CentreOnScreen(window);
-            }
-            break;
-        case QEvent::Hide:
-            end(window);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void end(QWidget* window)
-    {
-        window->removeEventFilter(this);
-        deleteLater();
-    }
-};
-
-}  // namespace
-
 QRect CentringScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -102,8 +58,61 @@ void CentreOnScreen(QWidget* window)
     centre(window);
 }
 
+namespace {
+
+// Watches a window while it is shown, and centres it again whenever the frame
+// around it turns out other than the one it was centred by: as the window
+// manager frames it, and while it is still building that frame (i3 reads a
+// frame of 0, 0, 4, 20 before its 2, 18, 2, 2). A move of the user's keeps
+// the frame, and stands. Without a window manager the window keeps its
+// place. The watch ends when the window hides.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QMargins& centredBy) : QObject(window), centredBy_(centredBy)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            if (!centring_) {
+                const QMargins frame = WindowFrame(window);
+                if (!frame.isNull() && frame != centredBy_) {
+                    // The move sends events of its own.
+                    centring_ = true;
+                    centredBy_ = centre(window);
+                    centring_ = false;
+                }
+            }
+            break;
+        case QEvent::Hide:
+            window->removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QMargins centredBy_;
+    bool centring_ = false;
+};
+
+}  // namespace
+
 void CentreOnScreenWhenFramed(QWidget* window)
 {
-    if (centre(window).isNull() && window->windowHandle())
-        new FrameWatch(window);
+    const QMargins centredBy = centre(window);
+    if (window->windowHandle())
+        new FrameWatch(window, centredBy);
 }

@@ -26,7 +26,7 @@ QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& f
 // centred on the screen. Nothing happens when there is no screen.
 void CentreOnScreen(QWidget* window);
 
-// CentreOnScreen now, and once more when the window manager has framed the
-// window (while it is still shown for the first time): a window is centred
-// before it is shown, when its frame is not known yet.
+// CentreOnScreen now, and again whenever the frame that the window manager
+// puts around the window changes while it is shown: a window is centred as it
+// is shown, when its frame is not known yet.
 void CentreOnScreenWhenFramed(QWidget* window);
