@@ -12,14 +12,25 @@ RIGHT = (1280, 0, 1920, 1080)
 # (what, the primary monitor, xrandr's monitors: name (a leading * marks the
 # primary), geometry in pixels and millimetres, output)
 # The server's one output ("screen") lies in the primary monitor, as on a real
-# desktop, where the primary monitor shows the primary output. mutter makes
-# its output the primary one as it starts, and Qt takes a monitor that holds
-# the primary output for a primary one as well: with the output in the other
-# monitor, Qt would see two primaries and keep the last one listed.
+# desktop, where the primary monitor shows the primary output; and, where no
+# output is made the primary one, in the other monitor too, so that the
+# monitor marked primary counts, not the one that shows the output.
 LAYOUTS = [
     ("primary on the right", RIGHT, [("L", "1280/339x1024/271+0+0", "none"), ("*R", "1920/508x1080/285+1280+0", "screen")]),
     ("primary at the origin", LEFT, [("*L", "1280/339x1024/271+0+0", "screen"), ("R", "1920/508x1080/285+1280+0", "none")]),
+    ("primary on the right, the output on the left", RIGHT,
+     [("L", "1280/339x1024/271+0+0", "screen"), ("*R", "1920/508x1080/285+1280+0", "none")]),
 ]
+# The layouts that hold only where no output is the primary one. mutter makes
+# its output the primary one as it starts, and Qt takes a monitor that shows
+# the primary output for a primary one as well: with that output in the other
+# monitor, Qt sees two primaries and keeps the last one listed.
+WITHOUT_PRIMARY_OUTPUT = {"primary on the right, the output on the left"}
+
+
+def primary_output(session):
+    """Whether one of the server's outputs is the primary one."""
+    return any(" connected primary " in line for line in session.run("xrandr").splitlines())
 
 
 def centred(monitor, size):
@@ -58,6 +69,9 @@ def show_about(session, window, others):
 def run(session, bin_dir):
     found = Findings()
     for what, primary, monitors in LAYOUTS:
+        if what in WITHOUT_PRIMARY_OUTPUT and primary_output(session):
+            print(f"skipped: {what}: an output is the primary one")
+            continue
         set_monitors(session, monitors)
         window = MainWindow(session, bin_dir)
         expected = centred(primary, (WIDTH, HEIGHT))
