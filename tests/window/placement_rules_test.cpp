@@ -12,6 +12,7 @@
 #include "scale_factor.h"
 #include "tapplication.h"
 #include "tform.h"
+#include "window_frame.h"
 
 TEST(Centring, CentresOnTheMonitorAndStopsAtItsOwnEdge)
 {
@@ -37,6 +38,56 @@ TEST(Centring, CentresOnTheMonitorAndStopsAtItsOwnEdge)
         EXPECT_EQ(CentredIn(c.monitor, c.outer), c.place)
             << c.outer.width() << "x" << c.outer.height() << " on " << c.monitor.x() << "," << c.monitor.y() << " "
             << c.monitor.width() << "x" << c.monitor.height();
+}
+
+// The client goes where the frame around it is centred, whatever the frame's
+// widths: a title bar moves the client down by its height, not the window.
+TEST(Centring, AFramedWindowIsCentredByItsFrameAndPlacedByItsClient)
+{
+    struct Case {
+        QRect monitor;
+        QSize client;
+        QMargins frame;  // left, top, right, bottom
+        QPoint client_place;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 1024}, {732, 433}, {}, {274, 295}},
+        // The ABOUT box under a 41-pixel title bar and no side borders.
+        {{0, 0, 1280, 1024}, {201, 100}, {0, 41, 0, 0}, {539, 482}},
+        {{1280, 0, 1920, 1080}, {201, 100}, {0, 41, 0, 0}, {2139, 510}},
+        // Borders of unequal widths: the frame is centred, not the client.
+        {{0, 0, 1280, 1024}, {408, 400}, {1, 20, 1, 5}, {436, 319}},
+        {{0, 0, 1280, 1024}, {406, 405}, {2, 18, 2, 2}, {437, 317}},
+        // Larger than its monitor: the frame at the monitor's edge.
+        {{1280, 0, 1920, 1080}, {1920, 1080}, {0, 37, 0, 0}, {1280, 37}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentredClientIn(c.monitor, c.client, c.frame), c.client_place)
+            << c.client.width() << "x" << c.client.height() << " framed " << c.frame.left() << "," << c.frame.top()
+            << "," << c.frame.right() << "," << c.frame.bottom() << " on " << c.monitor.x() << "," << c.monitor.y();
+}
+
+// Margins that no frame can have are a frame still being built, not a frame.
+TEST(WindowFrame, OnlyAFrameOfNoNegativeWidthCounts)
+{
+    struct Case {
+        QMargins reported;
+        QMargins settled;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{0, 41, 0, 0}, {0, 41, 0, 0}},
+        {{1, 20, 1, 5}, {1, 20, 1, 5}},
+        // KWin's frame window before it has its size: 1 x 1 around a 201 x 100 box.
+        {{0, 0, -200, -99}, {}},
+        {{-1, 20, 1, 5}, {}},
+        {{1, -20, 1, 5}, {}},
+        {{1, 20, -1, 5}, {}},
+        {{1, 20, 1, -5}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SettledFrame(c.reported), c.settled)
+            << c.reported.left() << "," << c.reported.top() << "," << c.reported.right() << "," << c.reported.bottom();
 }
 
 TEST(Centring, TheScreenIsThePrimaryMonitor)

@@ -3,7 +3,6 @@ first showing and the "ABOUT" box all open centred on the primary monitor,
 whether it lies at the origin or to the right of the other one."""
 
 from case_chooser import show_chooser
-from case_placement import settled_geometry
 from main_window import HEIGHT, WIDTH, MainWindow
 from xsession import Findings, check, wait_until
 
@@ -12,10 +11,26 @@ LEFT = (0, 0, 1280, 1024)
 RIGHT = (1280, 0, 1920, 1080)
 # (what, the primary monitor, xrandr's monitors: name (a leading * marks the
 # primary), geometry in pixels and millimetres, output)
+# The server's one output ("screen") lies in the primary monitor, as on a real
+# desktop, where the primary monitor shows the primary output; and, where no
+# output is made the primary one, in the other monitor too, so that the
+# monitor marked primary counts, not the one that shows the output.
 LAYOUTS = [
-    ("primary on the right", RIGHT, [("L", "1280/339x1024/271+0+0", "screen"), ("*R", "1920/508x1080/285+1280+0", "none")]),
+    ("primary on the right", RIGHT, [("L", "1280/339x1024/271+0+0", "none"), ("*R", "1920/508x1080/285+1280+0", "screen")]),
     ("primary at the origin", LEFT, [("*L", "1280/339x1024/271+0+0", "screen"), ("R", "1920/508x1080/285+1280+0", "none")]),
+    ("primary on the right, the output on the left", RIGHT,
+     [("L", "1280/339x1024/271+0+0", "screen"), ("*R", "1920/508x1080/285+1280+0", "none")]),
 ]
+# The layouts that hold only where no output is the primary one. mutter makes
+# its output the primary one as it starts, and Qt takes a monitor that shows
+# the primary output for a primary one as well: with that output in the other
+# monitor, Qt sees two primaries and keeps the last one listed.
+WITHOUT_PRIMARY_OUTPUT = {"primary on the right, the output on the left"}
+
+
+def primary_output(session):
+    """Whether one of the server's outputs is the primary one."""
+    return any(" connected primary " in line for line in session.run("xrandr").splitlines())
 
 
 def centred(monitor, size):
@@ -54,6 +69,9 @@ def show_about(session, window, others):
 def run(session, bin_dir):
     found = Findings()
     for what, primary, monitors in LAYOUTS:
+        if what in WITHOUT_PRIMARY_OUTPUT and primary_output(session):
+            print(f"skipped: {what}: an output is the primary one")
+            continue
         set_monitors(session, monitors)
         window = MainWindow(session, bin_dir)
         expected = centred(primary, (WIDTH, HEIGHT))
@@ -61,7 +79,10 @@ def run(session, bin_dir):
                      f"{what}: the main window at {window.x},{window.y}, expected {expected}")
 
         chooser = show_chooser(session, window)
-        _, frame = settled_geometry(session, chooser)
+        # By the frame the user sees: mutter's frame window also holds its
+        # shadows and invisible borders.
+        session.settled_geometry(chooser, "the chooser to settle")
+        frame = session.outer_rectangle(chooser)
         expected = centred(primary, frame[2:])
         found.expect(frame[:2] == expected,
                      f"{what}: the chooser first shown with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), "
@@ -70,7 +91,8 @@ def run(session, bin_dir):
         wait_until("the chooser to hide", lambda: not session.viewable(chooser), timeout=5)
 
         box = show_about(session, window, [chooser])
-        _, frame = settled_geometry(session, box)
+        session.settled_geometry(box, "the ABOUT box to settle")
+        frame = session.outer_rectangle(box)
         expected = centred(primary, frame[2:])
         found.expect(frame[:2] == expected,
                      f"{what}: the ABOUT box with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), expected {expected}")

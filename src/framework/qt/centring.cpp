@@ -7,48 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace {
-
-// Watches a window until the window manager's frame shows in its frame
-// margins, centres it by its framed size then, and goes. Without a window
-// manager the window keeps its place, and the watch ends when it hides.
-class FrameWatch : public QObject {
-public:
-    explicit FrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
-            if (window->windowHandle() && !window->windowHandle()->frameMargins().isNull()) {
-                CentreOnScreen(window);
-                end(window);
-            }
-            break;
-        case QEvent::Hide:
-            end(window);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void end(QWidget* window)
-    {
-        window->removeEventFilter(this);
-        deleteLater();
-    }
-};
-
-}  // namespace
+#include "window_frame.h"
 
 QRect CentringScreen()
 {
@@ -62,16 +21,98 @@ QPoint CentredIn(const QRect& area, const QSize& outer)
             area.y() + std::max(0, (area.height() - outer.height()) / 2)};
 }
 
-void CentreOnScreen(QWidget* window)
+QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& frame)
+{
+    return CentredIn(area, client.grownBy(frame)) + QPoint(frame.left(), frame.top());
+}
+
+namespace {
+
+// CentreOnScreen, returning the frame it centred the window by: the frame is
+// read once, as the window manager may publish it at any moment.
+//
+// The frame is WindowFrame's, not QWidget::frameGeometry()'s, which takes the
+// margins as Qt reads them while the window manager may still be building its
+// frame: under KWin a message box was centred as if it were one pixel wide.
+// So the client is placed, by its own rectangle.
+QMargins centre(QWidget* window)
 {
     const QRect area = CentringScreen();
-    if (!area.isEmpty())
-        window->move(CentredIn(area, window->frameGeometry().size()));
+    if (area.isEmpty())
+        return {};
+    if (!window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created)) {
+        // Not on the screen yet: Qt hands the position to the window manager
+        // as the frame's, and the frame is built around the client there.
+        window->move(CentredIn(area, window->size()));
+        return {};
+    }
+    const QMargins frame = WindowFrame(window);
+    window->setGeometry(QRect(CentredClientIn(area, window->size(), frame), window->size()));
+    return frame;
 }
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    centre(window);
+}
+
+namespace {
+
+// Watches a window while it is shown, and centres it again whenever the frame
+// around it turns out other than the one it was centred by: as the window
+// manager frames it, and while it is still building that frame (i3 reads a
+// frame of 0, 0, 4, 20 before its 2, 18, 2, 2). A move of the user's keeps
+// the frame, and stands. Without a window manager the window keeps its
+// place. The watch ends when the window hides.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QMargins& centredBy) : QObject(window), centredBy_(centredBy)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            if (!centring_) {
+                const QMargins frame = WindowFrame(window);
+                if (!frame.isNull() && frame != centredBy_) {
+                    // The move sends events of its own.
+                    centring_ = true;
+                    centredBy_ = centre(window);
+                    centring_ = false;
+                }
+            }
+            break;
+        case QEvent::Hide:
+            window->removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QMargins centredBy_;
+    bool centring_ = false;
+};
+
+}  // namespace
 
 void CentreOnScreenWhenFramed(QWidget* window)
 {
-    CentreOnScreen(window);
-    if (window->windowHandle() && window->windowHandle()->frameMargins().isNull())
-        new FrameWatch(window);
+    const QMargins centredBy = centre(window);
+    if (window->windowHandle())
+        new FrameWatch(window, centredBy);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,11 +18,15 @@ QRect CentringScreen();
 // to the area's own edge where the window is larger than the area.
 QPoint CentredIn(const QRect& area, const QSize& outer);
 
+// The client's top-left corner of a window whose client of that size, with
+// the window system's frame around it, is centred in area (CentredIn).
+QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& frame);
+
 // Moves a top-level window so that its outer rectangle, frame included, is
 // centred on the screen. Nothing happens when there is no screen.
 void CentreOnScreen(QWidget* window);
 
-// CentreOnScreen now, and once more when the window manager has framed the
-// window (while it is still shown for the first time): a window is centred
-// before it is shown, when its frame is not known yet.
+// CentreOnScreen now, and again whenever the frame that the window manager
+// puts around the window changes while it is shown: a window is centred as it
+// is shown, when its frame is not known yet.
 void CentreOnScreenWhenFramed(QWidget* window);

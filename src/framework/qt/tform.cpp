@@ -16,6 +16,7 @@
 #include "outer_size.h"
 #include "tbutton.h"
 #include "vclfont.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void TForm::setVisible(bool visible)
     if (!visible) {
         firstShowing_ = false;
         returning_ = false;
+        holdingFirstPlace_ = false;
     }
     QWidget::setVisible(visible);
     if (!visible && heldFocus && this != MainForm())
@@ -129,6 +131,23 @@ void TForm::placeForFirstShowing()
     if (borderStyle_ == bsNone)
         setFixedSize(size());
     centre();
+    holdingFirstPlace_ = borderStyle_ == bsNone;
+    firstPlace_ = pos();
+}
+
+// A frameless form has no frame for a window manager to place, yet some
+// managers (i3, which floats it) place it as if it had theirs, one border and
+// title bar off where it was asked to go. Once it is on the screen, as it is
+// first painted, it is moved back there once, which such a manager then takes.
+void TForm::holdFirstPlace()
+{
+    if (!holdingFirstPlace_)
+        return;
+    holdingFirstPlace_ = false;
+    // Asked of the window system, which may know of the manager's placing
+    // before the form does.
+    if (windowHandle() && windowHandle()->position() != firstPlace_)
+        windowHandle()->setPosition(firstPlace_);
 }
 
 void TForm::centre()
@@ -158,9 +177,7 @@ void TForm::holdLastPlace()
     if (!returning_)
         return;
     returning_ = false;
-    if (!windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = WindowFrame(this);
     if (!frame.isNull())
         windowHandle()->setPosition(lastPlace_ + QPoint(frame.left(), frame.top()));
 }
@@ -184,7 +201,7 @@ void TForm::fitToOuterSize()
 {
     if (!outerSize_.isValid() || !windowHandle())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = WindowFrame(this);
     if (frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
         return;
     fittedFrame_ = frame;
@@ -259,6 +276,7 @@ bool TForm::event(QEvent* event)
         fitToOuterSize();
         break;
     case QEvent::Paint:
+        holdFirstPlace();
         holdLastPlace();
         break;
     default:

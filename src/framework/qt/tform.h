@@ -116,6 +116,7 @@ private:
     QSize controlsExtent() const;
     void returnToLastPlace();
     void holdLastPlace();
+    void holdFirstPlace();
     void updateFont();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -124,6 +125,8 @@ private:
     bool shownBefore_ = false;
     bool firstShowing_ = false;
     bool returning_ = false;
+    bool holdingFirstPlace_ = false;
+    QPoint firstPlace_;
     QPoint lastPlace_;
     QSize outerSize_;
     QMargins fittedFrame_;

@@ -1,0 +1,72 @@
+#include "window_frame.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool Building(const QMargins& margins)
+{
+    return margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+}
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The frame widths that the window manager publishes for the window on X
+// (_NET_FRAME_EXTENTS); none where it publishes none or the program is not
+// on X.
+QMargins PublishedFrame(const QWidget* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t extents = [connection] {
+        static const char name[] = "_NET_FRAME_EXTENTS";
+        XcbReply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    if (extents == XCB_ATOM_NONE)
+        return {};
+    XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window->windowHandle()->winId()), extents,
+                                                XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
+        return {};
+    const auto* widths = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // Published as left, right, top, bottom.
+    const QMargins published{int(widths[0]), int(widths[2]), int(widths[1]), int(widths[3])};
+    return SettledFrame(published);
+}
+
+}  // namespace
+
+QMargins SettledFrame(const QMargins& reported)
+{
+    return Building(reported) ? QMargins() : reported;
+}
+
+// Where the window manager publishes the frame, that is the frame: the margins
+// that Qt reads from the frame window can belong to a frame still being built
+// (mutter's reads 0, 0, 2, 39 around a box it then frames with a 37-pixel title
+// bar) and stay so until the window is configured again, which a window framed
+// where it stands need not be.
+QMargins WindowFrame(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->handle())
+        return {};
+    const QMargins published = PublishedFrame(window);
+    return published.isNull() ? SettledFrame(handle->frameMargins()) : published;
+}
