@@ -7,7 +7,7 @@ gap is at 12 or 15."""
 import os
 
 from classic_picture import squares
-from main_window import MainWindow, show_board
+from main_window import MainWindow, open_by_button, show_board
 from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Findings, check, wait_until
 
 TITLE = "Standart picture"
@@ -27,15 +27,7 @@ def expected_outer_size(frame):
 
 
 def show_chooser(session, window):
-    window.click_button("STANDART")
-
-    def chooser():
-        others = [w for w in session.visible_windows(window.process.pid) if w != window.window]
-        return others if others else None
-
-    others = wait_until("the chooser to be shown", chooser, timeout=5)
-    check(len(others) == 1, f"STANDART showed {len(others)} windows")
-    return others[0]
+    return open_by_button(session, window, "STANDART", "the chooser to be shown")
 
 
 def close_chooser(session, chooser):

@@ -9,7 +9,7 @@ import time
 
 from case_chooser import show_chooser
 from classic_picture import squares
-from main_window import MainWindow, cell_centre
+from main_window import MainWindow, cell_centre, open_by_button
 from xsession import Findings, check, wait_until
 
 PICTURES = ["classik.bmp"] + [f"p_{n:02d}.bmp" for n in range(1, 10)]
@@ -61,17 +61,10 @@ def left_click_with_right_in_between(session, window, n):
 
 
 def cancel_file_dialog(session, window, others):
-    window.click_button("LOAD")
-
-    def dialog():
-        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window and w not in others]
-        return shown if shown else None
-
-    shown = wait_until("the file dialog to open", dialog, timeout=10)
-    check(len(shown) == 1, f"LOAD showed {len(shown)} windows")
-    wait_until("the file dialog to take the focus", lambda: session.focus() == shown[0], timeout=5)
+    dialog = open_by_button(session, window, "LOAD", "the file dialog to open", others, timeout=10)
+    wait_until("the file dialog to take the focus", lambda: session.focus() == dialog, timeout=5)
     session.key("Escape")
-    wait_until("the file dialog to close", lambda: not session.viewable(shown[0]), timeout=5)
+    wait_until("the file dialog to close", lambda: not session.viewable(dialog), timeout=5)
 
 
 def run(session, bin_dir):

@@ -12,7 +12,7 @@ import time
 
 from case_chooser import show_chooser
 from classic_picture import squares
-from main_window import HEIGHT, WIDTH, MainWindow, cell_origin
+from main_window import HEIGHT, MainWindow, WIDTH, cell_origin, open_by_button
 from xsession import Failure, Findings, check, wait_until
 
 MAROON = (128, 0, 0)
@@ -58,10 +58,7 @@ def write_huge_picture(path):
 
 
 def open_dialog(session, window):
-    window.click_button("LOAD")
-    others = wait_until("the file dialog", lambda: [w for w in session.visible_windows(window.process.pid)
-                                                   if w != window.window], timeout=10)
-    return others[0]
+    return open_by_button(session, window, "LOAD", "the file dialog", timeout=10)
 
 
 def load(session, window, path):

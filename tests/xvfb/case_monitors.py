@@ -3,7 +3,7 @@ first showing and the "ABOUT" box all open centred on the primary monitor,
 whether it lies at the origin or to the right of the other one."""
 
 from case_chooser import show_chooser
-from main_window import HEIGHT, WIDTH, MainWindow
+from main_window import HEIGHT, MainWindow, WIDTH, open_by_button
 from xsession import Findings, check, wait_until
 
 SCREEN = (3200, 1080)
@@ -55,15 +55,7 @@ def set_monitors(session, monitors):
 
 
 def show_about(session, window, others):
-    window.click_button("ABOUT")
-
-    def box():
-        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window and w not in others]
-        return shown if shown else None
-
-    shown = wait_until("the ABOUT box to open", box, timeout=5)
-    check(len(shown) == 1, f"ABOUT showed {len(shown)} windows")
-    return shown[0]
+    return open_by_button(session, window, "ABOUT", "the ABOUT box to open", others)
 
 
 def run(session, bin_dir):

@@ -125,6 +125,20 @@ class MainWindow:
             raise Failure(f"zorvan still runs {timeout} s after it was asked to end") from None
 
 
+def open_by_button(session, window, name, what, others=(), timeout=5):
+    """Clicks the button of the main window and returns the one window of the
+    program that it shows, besides the main window and those in others."""
+    window.click_button(name)
+
+    def opened():
+        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window and w not in others]
+        return shown if shown else None
+
+    shown = wait_until(what, opened, timeout=timeout)
+    check(len(shown) == 1, f"{name} showed {len(shown)} windows")
+    return shown[0]
+
+
 def show_board(board, squares):
     """The square of the classic picture that each cell shows, '?' for none."""
     names = []
