@@ -182,31 +182,33 @@ int focus(Display* display)
     return 0;
 }
 
-int closeWindow(Display* display, Window window)
+// Sends a 32-bit client message about window, to the window itself (mask 0)
+// or to the root window, where the window manager takes it.
+void sendClientMessage(Display* display, Window window, const char* type, long first, long second, Window to, long mask)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    XSendEvent(display, to, False, mask, &event);
     XSync(display, False);
+}
+
+int closeWindow(Display* display, Window window)
+{
+    sendClientMessage(display, window, "WM_PROTOCOLS", long(XInternAtom(display, "WM_DELETE_WINDOW", False)),
+                      CurrentTime, window, NoEventMask);
     return 0;
 }
 
 int askManagerToClose(Display* display, Window window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // from a pager or taskbar: the user's own request
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
+    // Source 2: from a pager or taskbar, the user's own request.
+    sendClientMessage(display, window, "_NET_CLOSE_WINDOW", CurrentTime, 2, DefaultRootWindow(display),
+                      SubstructureRedirectMask | SubstructureNotifyMask);
     return 0;
 }
 
