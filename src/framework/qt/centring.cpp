@@ -61,14 +61,17 @@ void CentreOnScreen(QWidget* window)
 namespace {
 
 // Watches a window while it is shown, and centres it again whenever the frame
-// around it turns out other than the one it was centred by: as the window
-// manager frames it, and while it is still building that frame (i3 reads a
-// frame of 0, 0, 4, 20 before its 2, 18, 2, 2). A move of the user's keeps
-// the frame, and stands. Without a window manager the window keeps its
-// place. The watch ends when the window hides.
+// around it, or its own size, turns out other than the one it was centred by:
+// as the window manager frames it, while it is still building that frame (i3
+// reads a frame of 0, 0, 4, 20 before its 2, 18, 2, 2), and when the window
+// system reports for a while the size the window had before it took its own
+// (a message box's 640 x 480 before its layout), and then its own. A move of
+// the user's keeps both, and stands. Without a window manager the window
+// keeps its place. The watch ends when the window hides.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, const QMargins& centredBy) : QObject(window), centredBy_(centredBy)
+    FrameWatch(QWidget* window, const QMargins& centredBy)
+        : QObject(window), centredBy_(centredBy), centredSize_(window->size())
     {
         window->installEventFilter(this);
     }
@@ -85,9 +88,10 @@ protected:
         case QEvent::WindowActivate:
             if (!centring_) {
                 const QMargins frame = WindowFrame(window);
-                if (!frame.isNull() && frame != centredBy_) {
+                if (!frame.isNull() && (frame != centredBy_ || window->size() != centredSize_)) {
                     // The move sends events of its own.
                     centring_ = true;
+                    centredSize_ = window->size();
                     centredBy_ = centre(window);
                     centring_ = false;
                 }
@@ -105,6 +109,7 @@ protected:
 
 private:
     QMargins centredBy_;
+    QSize centredSize_;
     bool centring_ = false;
 };
 
