@@ -154,7 +154,17 @@ class Session:
         with os.fdopen(read_end) as stream:
             number = stream.readline().strip()
         check(number.isdigit(), "the private Xvfb did not report its display number")
-        return ":" + number
+        display = ":" + number
+        # Clients started at once (a window manager) must find it answering.
+        env = dict(os.environ, DISPLAY=display)
+
+        def answers():
+            check(server.poll() is None, f"the private Xvfb {display} ended with {server.returncode}")
+            return subprocess.run(["xdpyinfo"], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0
+
+        wait_until(f"the private Xvfb {display} to answer", answers)
+        return display
 
     def _start_window_manager(self, manager):
         check(manager.installed(), f"{manager.program} is not installed: scripts/deps test installs it")
