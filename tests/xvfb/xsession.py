@@ -139,14 +139,15 @@ class Session:
 
     def private_server(self, size=None):
         """Starts an X server of the session's own and returns its display; it ends
-        with the session, or earlier when a case ends it. A server of a size
-        (width, height) of its own keeps what clients set on it (monitors,
-        resources) when they leave: it never resets."""
+        with the session, or earlier when a case ends it; of the size
+        (width, height) given, or the shared server's. It never resets: it keeps
+        what clients set on it (monitors, resources) when they leave, and a
+        client that connects while the last one leaves (a window manager
+        while the case polls the screen) is not refused by a reset."""
         read_end, write_end = os.pipe()
         width, height = size or (SCREEN_WIDTH, SCREEN_HEIGHT)
-        keep = ["-noreset"] if size else []
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), *keep, "-screen", "0", f"{width}x{height}x24",
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
