@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "window_frame.h"
 
@@ -71,7 +72,12 @@ namespace {
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, const QMargins& centredBy)
-        : QObject(window), centredBy_(centredBy), centredSize_(window->size())
+        : QObject(window),
+          centredBy_(centredBy),
+          centredSize_(window->size()),
+          // A frame published after the window's last event of its own
+          // would otherwise go unseen.
+          published_(OnFramePublished(window, [this, window] { centreAgainIfChanged(window); }))
     {
         window->installEventFilter(this);
     }
@@ -86,16 +92,7 @@ protected:
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            if (!centring_) {
-                const QMargins frame = WindowFrame(window);
-                if (!frame.isNull() && (frame != centredBy_ || window->size() != centredSize_)) {
-                    // The move sends events of its own.
-                    centring_ = true;
-                    centredSize_ = window->size();
-                    centredBy_ = centre(window);
-                    centring_ = false;
-                }
-            }
+            centreAgainIfChanged(window);
             break;
         case QEvent::Hide:
             window->removeEventFilter(this);
@@ -108,9 +105,24 @@ protected:
     }
 
 private:
+    void centreAgainIfChanged(QWidget* window)
+    {
+        if (centring_)
+            return;
+        const QMargins frame = WindowFrame(window);
+        if (!frame.isNull() && (frame != centredBy_ || window->size() != centredSize_)) {
+            // The move sends events of its own.
+            centring_ = true;
+            centredSize_ = window->size();
+            centredBy_ = centre(window);
+            centring_ = false;
+        }
+    }
+
     QMargins centredBy_;
     QSize centredSize_;
     bool centring_ = false;
+    std::unique_ptr<QObject> published_;
 };
 
 }  // namespace

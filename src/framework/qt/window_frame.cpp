@@ -2,10 +2,13 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -18,15 +21,15 @@ bool Building(const QMargins& margins)
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// The frame widths that the window manager publishes for the window on X
-// (_NET_FRAME_EXTENTS); none where it publishes none or the program is not
-// on X.
-QMargins PublishedFrame(const QWidget* window)
+xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return {};
-    xcb_connection_t* connection = x11->connection();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The atom of the window manager's frame widths, _NET_FRAME_EXTENTS.
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
+{
     static const xcb_atom_t extents = [connection] {
         static const char name[] = "_NET_FRAME_EXTENTS";
         XcbReply<xcb_intern_atom_reply_t> atom(
@@ -34,6 +37,18 @@ QMargins PublishedFrame(const QWidget* window)
             &std::free);
         return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
     }();
+    return extents;
+}
+
+// The frame widths that the window manager publishes for the window on X
+// (_NET_FRAME_EXTENTS); none where it publishes none or the program is not
+// on X.
+QMargins PublishedFrame(const QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return {};
+    const xcb_atom_t extents = frameExtentsAtom(connection);
     if (extents == XCB_ATOM_NONE)
         return {};
     XcbReply<xcb_get_property_reply_t> reply(
@@ -50,7 +65,54 @@ QMargins PublishedFrame(const QWidget* window)
     return SettledFrame(published);
 }
 
+// Hears the window manager publish a frame for one window.
+class FramePublished : public QObject, public QAbstractNativeEventFilter {
+public:
+    FramePublished(xcb_window_t window, xcb_atom_t extents, std::function<void()> published)
+        : window_(window), extents_(extents), published_(std::move(published))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FramePublished() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        // Heard while Qt handles the window system's events: the answer
+        // waits until that is done.
+        if (change->window == window_ && change->atom == extents_)
+            QMetaObject::invokeMethod(this, published_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t window_;
+    xcb_atom_t extents_;
+    std::function<void()> published_;
+};
+
 }  // namespace
+
+std::unique_ptr<QObject> OnFramePublished(QWidget* window, std::function<void()> published)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle())
+        return nullptr;
+    const xcb_atom_t extents = frameExtentsAtom(connection);
+    if (extents == XCB_ATOM_NONE)
+        return nullptr;
+    return std::make_unique<FramePublished>(xcb_window_t(window->windowHandle()->winId()), extents,
+                                            std::move(published));
+}
 
 QMargins SettledFrame(const QMargins& reported)
 {

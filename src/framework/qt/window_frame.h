@@ -1,5 +1,8 @@
 #pragma once
 #include <QMargins>
+#include <QObject>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -16,3 +19,9 @@ QMargins SettledFrame(const QMargins& reported);
 // SettledFrame of the window's frame margins as Qt reads them; none for a
 // window that is not on the screen yet.
 QMargins WindowFrame(const QWidget* window);
+
+// Calls published, once the window system's events in hand are handled,
+// whenever the window manager publishes a frame for the window (on X, a
+// change of _NET_FRAME_EXTENTS), for as long as the returned object lives;
+// null where no window manager can publish one.
+std::unique_ptr<QObject> OnFramePublished(QWidget* window, std::function<void()> published);
