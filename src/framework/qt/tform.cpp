@@ -1,12 +1,9 @@
 #include "tform.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 #include "accessibility.h"
 #include "activation.h"
