@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "show_message.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 

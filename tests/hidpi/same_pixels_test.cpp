@@ -17,6 +17,7 @@
 #include "bmp_builder.h"
 #include "bmp_file.h"
 #include "exception.h"
+#include "image_view.h"
 #include "large_bmp.h"
 #include "resource_bitmap.h"
 #include "zorvan_00.h"

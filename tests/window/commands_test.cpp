@@ -7,8 +7,8 @@
 
 #include "bmp_file.h"
 #include "cell_pixels.h"
-#include "dialogs.h"
 #include "picture_preview.h"
+#include "show_message.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, ClassikStartsAGameOnTheClassicPictureOfTheProgramFolder)

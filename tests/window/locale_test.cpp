@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <ostream>
 
-#include "dialogs.h"
 #include "modal_watcher.h"
+#include "show_message.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tform.h"

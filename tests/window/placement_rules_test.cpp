@@ -7,9 +7,9 @@
 #include <QScreen>
 
 #include "centring.h"
-#include "dialogs.h"
 #include "modal_watcher.h"
 #include "scale_factor.h"
+#include "show_message.h"
 #include "tapplication.h"
 #include "tform.h"
 #include "window_frame.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
+#include "error_box.h"
 #include "exception.h"
-#include "handler_boundary.h"
 #include "region.h"
 #include "tapplication.h"
 #include "window_fixture.h"

@@ -5,8 +5,9 @@
 #include <QPainter>
 
 #include "accessibility.h"
+#include "error_box.h"
 #include "exception.h"
-#include "handler_boundary.h"
+#include "image_view.h"
 #include "resource_bitmap.h"
 #include "stretch.h"
 
@@ -41,11 +42,6 @@ void TImage::setStretch(bool stretch)
     else
         picture_.Sampling = nullptr;
     update();
-}
-
-std::string TImage::AccessibleName() const
-{
-    return accessibleName().toStdString();
 }
 
 void TImage::SetAccessibleName(const std::string& name)

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "show_message.h"
 #include "message_window.h"
 
 void ShowMessage(const std::string& text)

@@ -20,11 +20,3 @@ Pixmap LoadResourceBitmap(const QString& resource)
         return {};
     return std::move(decoded.pixels);
 }
-
-QImage ImageView(const Pixmap& pixels)
-{
-    if (pixels.empty())
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.data.get()), pixels.width, pixels.height,
-                  qsizetype(pixels.width) * 4, QImage::Format_RGB32);
-}

@@ -1,4 +1,4 @@
-#include "handler_boundary.h"
+#include "error_box.h"
 #include "message_window.h"
 
 void ShowErrorMessage(const std::string& message)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "image_view.h"
 #include "resource_bitmap.h"
 
 namespace {

@@ -2,30 +2,12 @@
 
 #include <QKeyEvent>
 
-#include "handler_boundary.h"
-#include "vclfont.h"
+#include "error_box.h"
 
-TButton::TButton(QWidget* parent) : QPushButton(parent)
+TButton::TButton(QWidget* parent) : QPushButton(parent), DesignedFont(this)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] { RunHandler([this] { emit OnClick(this); }); });
-}
-
-void TButton::setFontName(const QString& name)
-{
-    fontName_ = name;
-    updateFont();
-}
-
-void TButton::setFontHeight(int height)
-{
-    fontHeight_ = height;
-    updateFont();
-}
-
-void TButton::updateFont()
-{
-    setFont(DesignedFont(font(), fontName_, fontHeight_));
 }
 
 QColor TButton::FontColor() const

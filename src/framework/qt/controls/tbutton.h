@@ -3,12 +3,13 @@
 #include <QPushButton>
 #include <QString>
 
+#include "designed_font.h"
 #include "tobject.h"
 
 // A push button. It takes the focus from the keyboard and when clicked;
 // Enter and the space bar click it while it has the focus. A button with
 // Cancel set is clicked by its form when Esc is pressed.
-class TButton : public QPushButton {
+class TButton : public QPushButton, public DesignedFont {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
@@ -24,12 +25,8 @@ public:
     bool Cancel() const { return cancel_; }
     void setCancel(bool cancel) { cancel_ = cancel; }
 
-    // The button's own font; without one it takes its form's. A negative
-    // height is the characters' height in pixels.
-    QString FontName() const { return fontName_; }
-    void setFontName(const QString& name);
-    int FontHeight() const { return fontHeight_; }
-    void setFontHeight(int height);
+    // FontName and FontHeight: the button's own font; without one it takes
+    // its form's.
     QColor FontColor() const;
     void setFontColor(const QColor& color);
 
@@ -40,9 +37,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void updateFont();
-
     bool cancel_ = false;
-    QString fontName_;
-    int fontHeight_ = 0;
 };

@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "exception.h"
-#include "resource_bitmap.h"
+#include "image_view.h"
 #include "stretch.h"
 #include "tbitmap.h"
 

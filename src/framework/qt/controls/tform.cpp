@@ -9,10 +9,9 @@
 #include "activation.h"
 #include "app_title.h"
 #include "centring.h"
-#include "handler_boundary.h"
+#include "error_box.h"
 #include "outer_size.h"
 #include "tbutton.h"
-#include "vclfont.h"
 #include "window_frame.h"
 
 namespace {
@@ -30,7 +29,7 @@ MainFormRecord& mainForm()
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent)
+TForm::TForm(QWidget* parent) : QWidget(parent), DesignedFont(this)
 {
     accessibility::Install();
     // A form is laid out as designed, left to right, even where the user's
@@ -232,23 +231,6 @@ void TForm::setColor(const QColor& color)
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
     setAutoFillBackground(true);
-}
-
-void TForm::setFontName(const QString& name)
-{
-    fontName_ = name;
-    updateFont();
-}
-
-void TForm::setFontHeight(int height)
-{
-    fontHeight_ = height;
-    updateFont();
-}
-
-void TForm::updateFont()
-{
-    setFont(DesignedFont(font(), fontName_, fontHeight_));
 }
 
 void TForm::DoCreate()

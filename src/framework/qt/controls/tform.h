@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "designed_font.h"
 #include "tobject.h"
 
 class QCloseEvent;
@@ -24,7 +25,7 @@ using HWND = QWidget*;
 // name (what taskbars, window lists and Alt+Tab show) is the application's
 // title, whatever its Caption, and every other form is a window of it
 // (transient for it, so it has no taskbar entry of its own).
-class TForm : public QWidget {
+class TForm : public QWidget, public DesignedFont {
     Q_OBJECT
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(TPosition Position READ Position WRITE setPosition)
@@ -81,13 +82,6 @@ public:
     QSize OuterSize() const { return outerSize_; }
     void setOuterSize(const QSize& size);
 
-    // The form's font, which its controls take unless they have their own.
-    // A negative height is the characters' height in pixels, as designed.
-    QString FontName() const { return fontName_; }
-    void setFontName(const QString& name);
-    int FontHeight() const { return fontHeight_; }
-    void setFontHeight(int height);
-
     // Raises OnCreate and OnActivate. An error in the handler is shown in the
     // error box and the program goes on.
     void DoCreate();
@@ -117,7 +111,6 @@ private:
     void returnToLastPlace();
     void holdLastPlace();
     void holdFirstPlace();
-    void updateFont();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
@@ -130,7 +123,5 @@ private:
     QPoint lastPlace_;
     QSize outerSize_;
     QMargins fittedFrame_;
-    QString fontName_;
-    int fontHeight_ = 0;
     QString caption_;
 };

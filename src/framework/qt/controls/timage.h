@@ -40,7 +40,6 @@ public:
 
     // What a screen reader is told the image shows. The image takes no focus
     // and offers assistive technology no action.
-    std::string AccessibleName() const;
     void SetAccessibleName(const std::string& name);
 
     // A decoration shows nothing to tell (a background): screen readers are
