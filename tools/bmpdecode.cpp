@@ -20,7 +20,11 @@
 #include <string>
 #include <utility>
 
-#include "bmp_decode.h"
+#include "bmp.h"
+// The decoder's own header and row reader: the tool streams rows itself so as
+// to hold no store, which decode() always fills.
+#include "detail/header.h"
+#include "detail/rows.h"
 
 namespace {
 
@@ -204,7 +208,7 @@ int main(int argc, char** argv)
     bmp::Result decoded;
     const bool runLength = header.encoding == bmp::Encoding::rle8 || header.encoding == bmp::Encoding::rle4;
     if (runLength) {
-        decoded = bmp::decode(source, bmp::kMaxPixels, bmp::wholePicture);
+        decoded = bmp::decode(source, bmp::Whole{});
         if (decoded.status != bmp::Status::ok)
             return loadFailed(bmp::message(decoded.status));
     }

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "bmp_reader.h"
+#include "bmp.h"
 #include "test_pictures.h"
 
 namespace {
@@ -21,8 +21,9 @@ using readerbench::Form;
 void ours(benchmark::State& state, Form form)
 {
     const std::vector<uint8_t>& file = readerbench::pictureFile(form);
+    bmp::MemorySource source(file.data(), file.size());
     for (auto _ : state) {
-        bmp::Result result = bmp::decode(file.data(), file.size());
+        bmp::Result result = bmp::decode(source, bmp::Whole{});
         if (result.status != bmp::Status::ok)
             state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(result.pixels.data.get());

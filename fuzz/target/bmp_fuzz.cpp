@@ -6,10 +6,11 @@
 // a small buffer chosen from the input's bytes, so that reads cross the
 // buffer's edges. Then once with a read that fails part way, and once as if
 // the file had shrunk since it was opened. Besides the sanitizers' checks,
-// the decodes must agree (agreement.h).
+// the decodes must agree (tests/support/agreement.h).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "agreement.h"
 #include "failing_source.h"
@@ -63,6 +64,14 @@ void setUpFailed(const char* what)
     std::abort();
 }
 
+void checkNoFault(const std::string& why)
+{
+    if (!why.empty()) {
+        std::fprintf(stderr, "bmp_fuzz: %s\n", why.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -80,37 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < size && i < 64; ++i)
         seed = (seed ^ data[i]) * 16777619u;
 
-    Decodes d;
-    d.whole = bmp::decode(data, size);
-
-    bmp::FileSource whole_source(fd.get(), size, bufferBytes(seed));
-    d.from_file = bmp::decode(whole_source, bmp::kMaxPixels, bmp::wholePicture);
-
-    const bmp::SamplingFor sampling = [&](int32_t width, int32_t height) {
-        d.chosen.columns = positions(seed, width);
-        d.chosen.rows = positions(seed, height);
-        return d.chosen;
+    bmptest::Ways ways;
+    ways.whole_buffer = bufferBytes(seed);
+    ways.sampling = [&seed](int32_t width, int32_t height) {
+        bmp::Sampling chosen;
+        chosen.columns = positions(seed, width);
+        chosen.rows = positions(seed, height);
+        return chosen;
     };
     // Sampled loads come from files (the file chooser's previews) and from
     // memory (pictures the program carries): about half the inputs each way.
-    if (next(seed) & 0x10000) {
-        d.sampled = bmp::decode(data, size, sampling);
-    } else {
-        bmp::Sampling lists;
-        bmp::FileSource sampled_source(fd.get(), size, bufferBytes(seed));
-        d.sampled = bmp::decode(sampled_source, bmp::kMaxPixels, bmp::sampledAxes(sampling, lists));
-    }
+    ways.sampled_from_memory = next(seed) & 0x10000;
+    ways.sampled_buffer = bufferBytes(seed);
+    ways.window_buffer = bufferBytes(seed);
+    ways.window = [&seed](int32_t width, int32_t height) {
+        const int32_t left = int32_t(seed % uint32_t(width)), top = int32_t((seed >> 7) % uint32_t(height));
+        return bmp::Window{left, top, left + 1 + int32_t(seed >> 20) % 40, top + 1 + int32_t(seed >> 14) % 40};
+    };
+    const bmptest::Decodes d = bmptest::decodeEveryWay(data, size, fd.get(), ways);
 
-    bmp::FileSource window_source(fd.get(), size, bufferBytes(seed));
-    d.window = bmp::decode(window_source, bmp::kMaxPixels,
-                           [&](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
-                               d.left = int32_t(seed % uint32_t(width));
-                               d.top = int32_t((seed >> 7) % uint32_t(height));
-                               columns = bmp::Axis::run(d.left, std::min(width - d.left, 1 + int32_t(seed >> 20) % 40));
-                               rows = bmp::Axis::run(d.top, std::min(height - d.top, 1 + int32_t(seed >> 14) % 40));
-                           });
-
-    checkAgreement(d);
+    checkNoFault(bmptest::disagreement(d));
     if (d.whole.status == bmp::Status::ok) {
         bmp::FileSource rows_source(fd.get(), size, bufferBytes(seed));
         check(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
@@ -122,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bmp::FileSource failing_file(fd.get(), size, bufferBytes(seed));
     const uint32_t r = next(seed) >> 8;
     bmptest::FailingSource failing(failing_file, r % 4 == 0 ? (r >> 2) % 1024 : (r >> 2) % 8);
-    const bmp::Result broken = bmp::decode(failing, bmp::kMaxPixels, bmp::wholePicture);
+    const bmp::Result broken = bmp::decode(failing, bmp::Whole{});
     if (failing.failed())
         check(broken.status == bmp::Status::read_error && broken.pixels.empty());
     else
@@ -131,6 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The file shrank after its size was taken: what is missing reads as its
     // end, whatever the headers promised.
     bmp::FileSource shrunk_source(fd.get(), size + 1 + next(seed) % 4096, bufferBytes(seed));
-    checkSound(bmp::decode(shrunk_source, bmp::kMaxPixels, bmp::wholePicture));
+    checkNoFault(bmptest::unsound(bmp::decode(shrunk_source, bmp::Whole{})));
     return 0;
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "bmp_fields.h"
 #include "picture_table.h"
@@ -151,22 +155,27 @@ TEST(Classik, TilesCarryDifferentFigures)
     }
 }
 
-TEST(Artwork, BackgroundIs1024By768With115Colours)
-{
-    const auto f = readBmpFields(readBytes(artworkPath("background.bmp")));
-    ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->width, 1024);
-    EXPECT_EQ(f->height, 768);
-    EXPECT_EQ(f->bits, 8);
-    EXPECT_EQ(f->compression, kBiRgb);
-    EXPECT_EQ(f->colorsUsed, 115u);
-    EXPECT_EQ(f->offBits, 14u + f->headerSize + 115u * 4u);
+// What each piece of built-in artwork is meant to be: its form as stored,
+// and what it shows once loaded.
+struct ArtworkCase {
+    std::string name;
+    int32_t width;
+    int32_t height;
+    uint16_t bits;
+    std::optional<uint32_t> compression;
+    std::optional<uint32_t> colours_used;
+    bool pixels_follow_the_table;  // no gap between the colour table and the pixels
+    std::function<void(const TBitmap&)> shows;
+};
 
-    TBitmap bmp;
-    bmp.LoadFromFile(artworkPath("background.bmp"));
-    ASSERT_EQ(bmp.Width(), 1024);
-    ASSERT_EQ(bmp.Height(), 768);
-    // The visible middle: dark olive green, grain running up and down.
+void PrintTo(const ArtworkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The visible middle: dark olive green, grain running up and down.
+void showsOliveGrain(const TBitmap& bmp)
+{
     const Mean m = meanColour(bmp, 146, 167, 732, 433);
     EXPECT_LT(m.luminance(), 90);
     EXPECT_GT(m.g, m.b + 20);
@@ -180,19 +189,9 @@ TEST(Artwork, BackgroundIs1024By768With115Colours)
     EXPECT_GT(across, 1.5 * along);
 }
 
-TEST(Artwork, ExitGlyphIsTwo18By18ImagesOnOlive)
+// Two 18 x 18 images on olive: the first with red, the second grey and no red.
+void showsTwoGlyphsOnOlive(const TBitmap& bmp)
 {
-    const auto f = readBmpFields(readBytes(artworkPath("exit_glyph.bmp")));
-    ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->width, 36);
-    EXPECT_EQ(f->height, 18);
-    EXPECT_EQ(f->bits, 4);
-    EXPECT_EQ(f->colorsUsed, 16u);
-
-    TBitmap bmp;
-    bmp.LoadFromFile(artworkPath("exit_glyph.bmp"));
-    ASSERT_EQ(bmp.Width(), 36);
-    ASSERT_EQ(bmp.Height(), 18);
     EXPECT_EQ(bmp.Pixel(0, 17) & 0xFFFFFF, 0x808000u);
     int red[2] = {0, 0}, grey[2] = {0, 0};
     for (int y = 0; y < 18; ++y)
@@ -206,7 +205,61 @@ TEST(Artwork, ExitGlyphIsTwo18By18ImagesOnOlive)
     EXPECT_GT(grey[1], 20);
 }
 
-TEST(Artwork, IconIs32By32In16Colours)
+// At most 16 colours: a green frame, red figures, a yellow cross.
+void showsTheIcon(const TBitmap& bmp)
+{
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(bmp.Pixel(x, y) & 0xFFFFFF);
+    EXPECT_LE(colours.size(), 16u);
+    EXPECT_TRUE(colours.count(0x008000));
+    EXPECT_TRUE(colours.count(0xFF0000));
+    EXPECT_TRUE(colours.count(0xFFFF00));
+}
+
+const std::vector<ArtworkCase> kArtwork = {
+    {"background.bmp", 1024, 768, 8, kBiRgb, 115, true, showsOliveGrain},
+    {"exit_glyph.bmp", 36, 18, 4, std::nullopt, 16, false, showsTwoGlyphsOnOlive},
+    {"mainicon.bmp", 32, 32, 4, std::nullopt, std::nullopt, false, showsTheIcon},
+};
+
+class ArtworkFile : public ::testing::TestWithParam<ArtworkCase> {};
+
+TEST_P(ArtworkFile, IsStoredInItsForm)
+{
+    const ArtworkCase& c = GetParam();
+    const auto f = readBmpFields(readBytes(artworkPath(c.name)));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->width, c.width);
+    EXPECT_EQ(f->height, c.height);
+    EXPECT_EQ(f->bits, c.bits);
+    if (c.compression) {
+        EXPECT_EQ(f->compression, *c.compression);
+    }
+    if (c.colours_used) {
+        EXPECT_EQ(f->colorsUsed, *c.colours_used);
+    }
+    if (c.pixels_follow_the_table) {
+        EXPECT_EQ(f->offBits, 14u + f->headerSize + f->colorsUsed * 4u);
+    }
+}
+
+TEST_P(ArtworkFile, LoadsAtItsSizeAndShowsItsPicture)
+{
+    const ArtworkCase& c = GetParam();
+    TBitmap bmp;
+    bmp.LoadFromFile(artworkPath(c.name));
+    ASSERT_EQ(bmp.Width(), c.width);
+    ASSERT_EQ(bmp.Height(), c.height);
+    c.shows(bmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ArtworkFile, ::testing::ValuesIn(kArtwork),
+                         [](const auto& info) { return info.param.name.substr(0, info.param.name.find('.')); });
+
+// The program's icon file holds the icon bitmap's one image.
+TEST(Artwork, IconFileHoldsOne32By32ImageIn16Colours)
 {
     const std::vector<uint8_t> ico = readBytes(artworkPath("mainicon.ico"));
     ASSERT_GE(ico.size(), 22u + 40u + 64u + 32u * 16u + 32u * 4u);
@@ -216,23 +269,6 @@ TEST(Artwork, IconIs32By32In16Colours)
     EXPECT_EQ(ico[7], 32);
     EXPECT_EQ(ico[8], 16);
     EXPECT_EQ(ico[12] | ico[13] << 8, 4);  // bits per pixel
-
-    const auto f = readBmpFields(readBytes(artworkPath("mainicon.bmp")));
-    ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->width, 32);
-    EXPECT_EQ(f->height, 32);
-    EXPECT_EQ(f->bits, 4);
-    TBitmap bmp;
-    bmp.LoadFromFile(artworkPath("mainicon.bmp"));
-    std::set<uint32_t> colours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            colours.insert(bmp.Pixel(x, y) & 0xFFFFFF);
-    EXPECT_LE(colours.size(), 16u);
-    // Green frame, red figures, a yellow cross.
-    EXPECT_TRUE(colours.count(0x008000));
-    EXPECT_TRUE(colours.count(0xFF0000));
-    EXPECT_TRUE(colours.count(0xFFFF00));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "bmp_decode.h"
+#include "agreement.h"
+#include "bmp.h"
 #include "failing_source.h"
 #include "store_pages.h"
 #include "streamed_rows.h"
@@ -91,30 +92,16 @@ void checkThroughFile(const std::string& name)
     const std::vector<uint8_t> bytes = readAll(fs::path(ZORVAN_FUZZ_CORPUS) / name);
     ASSERT_FALSE(bytes.empty());
     const MemoryFile file(bytes);
-    const bmp::Result expected = bmp::decode(bytes.data(), bytes.size());
-    const Pixmap& all = expected.pixels;
 
     for (const size_t buffer : kBufferSizes) {
         SCOPED_TRACE(buffer);
-        bmp::FileSource whole_source(file.fd(), bytes.size(), buffer);
-        const bmp::Result whole = bmp::decode(whole_source, bmp::kMaxPixels, bmp::wholePicture);
-        EXPECT_EQ(whole.status, expected.status);
-        EXPECT_STREQ(bmp::message(whole.status), bmp::message(expected.status));
-        EXPECT_TRUE(bmptest::samePixels(whole.pixels, all));
-
         // The lower right quarter, and every third column of every second row.
-        int32_t left = 0, top = 0;
-        bmp::FileSource window_source(file.fd(), bytes.size(), buffer);
-        const bmp::Result window = bmp::decode(window_source, bmp::kMaxPixels,
-                                               [&](int32_t width, int32_t height, bmp::Axis& columns, bmp::Axis& rows) {
-                                                   left = width / 2;
-                                                   top = height / 2;
-                                                   columns = bmp::Axis::run(left, std::min(width - left, 64));
-                                                   rows = bmp::Axis::run(top, std::min(height - top, 64));
-                                               });
-        ASSERT_EQ(window.status, expected.status);
-        bmp::Sampling chosen;
-        const bmp::SamplingFor sampling = [](int32_t width, int32_t height) {
+        bmptest::Ways ways;
+        ways.whole_buffer = ways.sampled_buffer = ways.window_buffer = buffer;
+        ways.window = [](int32_t width, int32_t height) {
+            return bmp::Window{width / 2, height / 2, width / 2 + 64, height / 2 + 64};
+        };
+        ways.sampling = [](int32_t width, int32_t height) {
             bmp::Sampling s;
             for (int32_t x = 0; x < std::min(width, 300); x += 3)
                 s.columns.push_back(x);
@@ -122,25 +109,14 @@ void checkThroughFile(const std::string& name)
                 s.rows.push_back(y);
             return s;
         };
-        bmp::FileSource sampled_source(file.fd(), bytes.size(), buffer);
-        const bmp::Result sampled = bmp::decode(sampled_source, bmp::kMaxPixels, bmp::sampledAxes(sampling, chosen));
-        ASSERT_EQ(sampled.status, expected.status);
-        if (expected.status != bmp::Status::ok)
+        const bmptest::Decodes d = bmptest::decodeEveryWay(bytes.data(), bytes.size(), file.fd(), ways);
+        EXPECT_EQ(bmptest::disagreement(d), "");
+        if (d.whole.status != bmp::Status::ok)
             continue;
 
         // Row by row from the top, in pieces of a few pixels.
         bmp::FileSource rows_source(file.fd(), bytes.size(), buffer);
-        EXPECT_TRUE(bmptest::streamedRowsMatch(rows_source, all, 7));
-
-        for (int32_t y = 0; y < window.pixels.height; ++y)
-            for (int32_t x = 0; x < window.pixels.width; ++x)
-                ASSERT_EQ(window.pixels.row(y)[x], all.row(top + y)[left + x]) << x << ", " << y;
-        ASSERT_EQ(sampled.pixels.width, int32_t(chosen.columns.size()));
-        ASSERT_EQ(sampled.pixels.height, int32_t(chosen.rows.size()));
-        for (size_t y = 0; y < chosen.rows.size(); ++y)
-            for (size_t x = 0; x < chosen.columns.size(); ++x)
-                ASSERT_EQ(sampled.pixels.row(int32_t(y))[x], all.row(chosen.rows[y])[chosen.columns[x]])
-                    << x << ", " << y;
+        EXPECT_TRUE(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 7));
     }
 }
 
@@ -162,13 +138,13 @@ TEST(FileSourceFailures, AReadThatFailsAnywhereIsAReadError)
         const MemoryFile file(bytes);
         bmp::FileSource clean_file(file.fd(), bytes.size(), 64);
         bmptest::FailingSource clean(clean_file, UINT32_MAX);
-        const bmp::Result whole = bmp::decode(clean, bmp::kMaxPixels, bmp::wholePicture);
+        const bmp::Result whole = bmp::decode(clean, bmp::Whole{});
         ASSERT_GT(clean.views(), 0u);
         for (uint32_t fail_at = 0; fail_at < clean.views(); ++fail_at) {
             SCOPED_TRACE(fail_at);
             bmp::FileSource source(file.fd(), bytes.size(), 64);
             bmptest::FailingSource failing(source, fail_at);
-            const bmp::Result broken = bmp::decode(failing, bmp::kMaxPixels, bmp::wholePicture);
+            const bmp::Result broken = bmp::decode(failing, bmp::Whole{});
             EXPECT_TRUE(failing.failed());
             EXPECT_EQ(broken.status, bmp::Status::read_error);
             EXPECT_STREQ(bmp::message(broken.status), "Stream read error");
@@ -176,7 +152,7 @@ TEST(FileSourceFailures, AReadThatFailsAnywhereIsAReadError)
         }
         bmp::FileSource source(file.fd(), bytes.size(), 64);
         bmptest::FailingSource late(source, clean.views());
-        EXPECT_EQ(bmp::decode(late, bmp::kMaxPixels, bmp::wholePicture).status, whole.status);
+        EXPECT_EQ(bmp::decode(late, bmp::Whole{}).status, whole.status);
         EXPECT_FALSE(late.failed());
     }
 }
@@ -188,9 +164,9 @@ TEST(FileSourceFailures, AnUnreadableFileIsAReadError)
     const int folder = ::open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
     bmp::FileSource unreadable(folder, 4096, 16);
-    EXPECT_EQ(bmp::decode(unreadable, bmp::kMaxPixels, bmp::wholePicture).status, bmp::Status::read_error);
+    EXPECT_EQ(bmp::decode(unreadable, bmp::Whole{}).status, bmp::Status::read_error);
     bmp::FileSource empty(folder, 0, 16);
-    EXPECT_EQ(bmp::decode(empty, bmp::kMaxPixels, bmp::wholePicture).status, bmp::Status::empty);
+    EXPECT_EQ(bmp::decode(empty, bmp::Whole{}).status, bmp::Status::empty);
     ::close(folder);
 }
 

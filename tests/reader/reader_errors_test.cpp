@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "bmp.h"
 #include "bmp_builder.h"
-#include "bmp_reader.h"
 #include "reference_colours.h"
 
 namespace {
@@ -198,7 +198,8 @@ class ReaderErrors : public testing::TestWithParam<ErrorCase> {};
 TEST_P(ReaderErrors, GiveTheirStatus)
 {
     const ErrorCase& c = GetParam();
-    const bmp::Result result = bmp::decode(c.file.data(), c.file.size());
+    bmp::MemorySource source(c.file.data(), c.file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.pixels.empty(), c.status != Status::ok);
 }
@@ -216,8 +217,12 @@ TEST(ReaderMessages, AreTheLoadersMessages)
 TEST(ReaderBound, AppliesToThePixelCountExactly)
 {
     const std::vector<uint8_t> file = bmptest::build(form24());  // 3 x 2
-    EXPECT_EQ(bmp::decode(file.data(), file.size(), 6).status, Status::ok);
-    EXPECT_EQ(bmp::decode(file.data(), file.size(), 5).status, Status::too_large);
+    bmp::MemorySource source(file.data(), file.size());
+    bmp::Request bound = bmp::Whole{};
+    bound.max_pixels = 6;
+    EXPECT_EQ(bmp::decode(source, bound).status, Status::ok);
+    bound.max_pixels = 5;
+    EXPECT_EQ(bmp::decode(source, bound).status, Status::too_large);
 }
 
 TEST(ReaderBound, HundredMegapixelsLoad)
@@ -229,7 +234,8 @@ TEST(ReaderBound, HundredMegapixelsLoad)
     form.compression = 1;
     form.pixels = {2, 7, 0, 1};
     const std::vector<uint8_t> file = bmptest::build(form);
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, Status::ok);
     ASSERT_EQ(result.pixels.width, 10000);
     ASSERT_EQ(result.pixels.height, 10000);
@@ -268,7 +274,8 @@ TEST_P(ReaderTruncatedPixels, ReadAsFarAsTheyGo)
     file.resize(file.size() - std::min(size_t(missing), form.pixels.size()));
     const size_t stride = form.pixels.size() / 3;
 
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, Status::ok);
     for (int i = 0; i < 3; ++i) {  // file rows, bottom first
         const size_t start = offset + i * stride;
@@ -296,7 +303,8 @@ TEST(ReaderOffsets, PixelOffsetPastTheEndGivesBlack)
         BmpForm form = form24();
         form.pixel_offset = offset;
         const std::vector<uint8_t> file = bmptest::build(form);
-        const bmp::Result result = bmp::decode(file.data(), file.size());
+        bmp::MemorySource source(file.data(), file.size());
+        const bmp::Result result = bmp::decode(source, bmp::Whole{});
         ASSERT_EQ(result.status, Status::ok);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
@@ -309,7 +317,8 @@ TEST(ReaderOffsets, PixelOffsetIntoTheHeadersReadsThoseBytes)
     BmpForm form = form24();
     form.pixel_offset = 0;
     const std::vector<uint8_t> file = bmptest::build(form);
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, Status::ok);
     // The bottom row starts with the file's first bytes: 'B', 'M' and the size.
     EXPECT_EQ(opaque(result.pixels.row(1)[0]), 0xFF000000u | uint32_t(file[2]) << 16 | 'M' << 8 | 'B');

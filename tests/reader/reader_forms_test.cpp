@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
+#include "bmp.h"
 #include "bmp_builder.h"
-#include "bmp_reader.h"
 #include "reference_colours.h"
 
 namespace {
@@ -129,7 +129,8 @@ TEST_P(ReaderForms, DecodesEveryPixel)
     form.pixels = bmptest::packRows(values, c.bits, c.top_down);
 
     const std::vector<uint8_t> file = bmptest::build(form);
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
     ASSERT_EQ(result.pixels.width, c.width);
     ASSERT_EQ(result.pixels.height, c.height);
@@ -164,7 +165,8 @@ TEST(ReaderForms, MasksAfterTheInfoHeaderPrecedeTheColourTableEvenIfUnused)
     form.masks = Masks{0xFF00, 0xFF0000, 0xFF000000};
     form.pixels = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
     const std::vector<uint8_t> file = bmptest::build(form);
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
     EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF020304u);
     EXPECT_EQ(opaque(result.pixels.row(0)[1]), 0xFF060708u);
@@ -182,7 +184,8 @@ TEST(ReaderForms, AlphaBitFieldsReadFourMasksAndIgnoreAlpha)
     // The fourth mask (alpha) sits between the three and the pixels.
     file.insert(file.begin() + 14 + 40 + 12, {0x00, 0x00, 0x00, 0xFF});
     file[10] += 4;
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
     EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF112233u);
 }

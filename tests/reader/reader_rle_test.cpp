@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "bmp.h"
 #include "bmp_builder.h"
-#include "bmp_reader.h"
 #include "reference_colours.h"
 
 namespace {
@@ -105,7 +105,8 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
     form.pixels = c.stream;
     const std::vector<uint8_t> file = bmptest::build(form);
 
-    const bmp::Result result = bmp::decode(file.data(), file.size());
+    bmp::MemorySource source(file.data(), file.size());
+    const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
     ASSERT_EQ(result.pixels.width, c.width);
     ASSERT_EQ(result.pixels.height, height);

@@ -9,10 +9,12 @@
 #include <random>
 #include <string>
 
+#include "bmp.h"
 #include "bmp_builder.h"
-#include "bmp_decode.h"
 #include "bmp_file.h"
+#include "detail/header.h"
 #include "exception.h"
+#include "failing_source.h"
 #include "tbitmap.h"
 
 namespace {
@@ -193,7 +195,8 @@ protected:
     {
         path_ = (fs::temp_directory_path() / ("sampled-" + std::to_string(::getpid()) + ".bmp")).string();
         WriteBytes(path_, GetParam().file);
-        whole_ = bmp::decode(GetParam().file.data(), GetParam().file.size());
+        bmp::MemorySource source(GetParam().file.data(), GetParam().file.size());
+        whole_ = bmp::decode(source, bmp::Whole{});
         ASSERT_EQ(whole_.status, bmp::Status::ok);
     }
     void TearDown() override { fs::remove(path_); }
@@ -216,10 +219,11 @@ TEST_P(SampledLoads, GiveTheWholeDecodeSampled)
     const std::vector<uint8_t>& file = GetParam().file;
     for (const auto& [name, sampling] : samplings(whole_.pixels.width, whole_.pixels.height)) {
         const bmp::SamplingFor choose = [&sampling](int32_t, int32_t) { return sampling; };
-        const bmp::Result result = bmp::decode(file.data(), file.size(), choose);
+        bmp::MemorySource source(file.data(), file.size());
+        const bmp::Result result = bmp::decode(source, choose);
         TBitmap fromFile, fromMemory;
-        fromFile.LoadSampled(path_, choose);
-        fromMemory.LoadSampledFromMemory(file.data(), file.size(), choose);
+        fromFile.LoadFromFile(path_, choose);
+        fromMemory.LoadFromMemory(file.data(), file.size(), choose);
         ASSERT_EQ(result.status, bmp::Status::ok) << name;
         const int32_t w = int32_t(sampling.columns.size()), h = int32_t(sampling.rows.size());
         const bool kept = w > 0 && h > 0;
@@ -293,10 +297,10 @@ std::vector<std::pair<std::string, std::string>> allLoads(const std::string& pat
     const std::vector<std::pair<std::string, std::function<void()>>> loads = {
         {"LoadFromFile", [&] { bitmap.LoadFromFile(path); }},
         {"LoadFromFile keep", [&] { bitmap.LoadFromFile(path, keep); }},
-        {"LoadSampled", [&] { bitmap.LoadSampled(path, thumb); }},
+        {"LoadFromFile sampled", [&] { bitmap.LoadFromFile(path, thumb); }},
         {"LoadFromMemory", [&] { bitmap.LoadFromMemory(bytes.data(), bytes.size()); }},
         {"LoadFromMemory keep", [&] { bitmap.LoadFromMemory(bytes.data(), bytes.size(), keep); }},
-        {"LoadSampledFromMemory", [&] { bitmap.LoadSampledFromMemory(bytes.data(), bytes.size(), thumb); }},
+        {"LoadFromMemory sampled", [&] { bitmap.LoadFromMemory(bytes.data(), bytes.size(), thumb); }},
     };
     std::vector<std::pair<std::string, std::string>> messages;
     for (const auto& [name, load] : loads) {
@@ -383,21 +387,6 @@ private:
     bmp::MemorySource memory_;
 };
 
-// A file whose pixel data cannot be read (an I/O error after the headers).
-class FailingSource final : public bmp::Source {
-public:
-    explicit FailingSource(const std::vector<uint8_t>& file) : memory_(file.data(), file.size()) {}
-    uint64_t size() const override { return memory_.size(); }
-    bool view(uint64_t offset, size_t n, bmp::Bytes& out) override
-    {
-        return offset == 0 && memory_.view(offset, n, out);
-    }
-    void expect(uint64_t, uint64_t) override {}
-
-private:
-    bmp::MemorySource memory_;
-};
-
 BmpForm bigPicture(uint16_t bits, int32_t height, uint32_t compression = 0)
 {
     BmpForm form;
@@ -430,35 +419,27 @@ TEST(SampledLoadReads, OnlyWhatTheyKeep)
     const std::vector<uint8_t> bottom_up = bmptest::build(bigPicture(24, 1000));
     const std::vector<uint8_t> top_down_rle = bmptest::build(bigPicture(8, -1000, 1));
     const uint64_t stride = 3000;
-    auto windowOf = [](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        return [=](int32_t, int32_t, bmp::Axis& columns, bmp::Axis& rows) {
-            columns = bmp::Axis::run(left, right - left);
-            rows = bmp::Axis::run(top, bottom - top);
-        };
-    };
-
     CountingSource source(not_bitmap);
-    EXPECT_EQ(bmp::decode(source, bmp::kMaxPixels, bmp::wholePicture).status, bmp::Status::not_valid);
+    EXPECT_EQ(bmp::decode(source, bmp::Whole{}).status, bmp::Status::not_valid);
     EXPECT_EQ(source.views, 1);
     EXPECT_LE(source.bytes, bmp::kHeadBytes);
 
     // The board's corner of a bottom-up picture: the last rows of the file,
     // and of each only the kept columns.
     CountingSource corner(bottom_up);
-    ASSERT_EQ(bmp::decode(corner, bmp::kMaxPixels, windowOf(0, 0, 300, 300)).status, bmp::Status::ok);
+    ASSERT_EQ(bmp::decode(corner, bmp::Window{0, 0, 300, 300}).status, bmp::Status::ok);
     EXPECT_LE(corner.bytes, bmp::kHeadBytes + 300 * 900);
 
     // Ten rows of a thumbnail: ten rows read.
     CountingSource thumb(bottom_up);
-    bmp::Sampling chosen;
     const bmp::SamplingFor ten = [](int32_t w, int32_t h) { return bmp::Sampling{every(100, w), every(100, h)}; };
-    ASSERT_EQ(bmp::decode(thumb, bmp::kMaxPixels, bmp::sampledAxes(ten, chosen)).status, bmp::Status::ok);
+    ASSERT_EQ(bmp::decode(thumb, ten).status, bmp::Status::ok);
     EXPECT_LE(thumb.bytes, bmp::kHeadBytes + 10 * stride);
 
     // A top-down run-length stream is read no further than a view past the
     // last kept row.
     CountingSource stream(top_down_rle);
-    ASSERT_EQ(bmp::decode(stream, bmp::kMaxPixels, windowOf(0, 0, 300, 3)).status, bmp::Status::ok);
+    ASSERT_EQ(bmp::decode(stream, bmp::Window{0, 0, 300, 3}).status, bmp::Status::ok);
     EXPECT_LE(stream.end, bmp::kHeadBytes + 4 * 1004 + bmp::kMaxViewBytes);
     EXPECT_LT(stream.end, top_down_rle.size() / 4);
 }
@@ -467,8 +448,11 @@ TEST(SampledLoadReads, AFailedReadIsAStreamReadError)
 {
     for (const std::vector<uint8_t>& file :
          {bmptest::build(bigPicture(24, 20)), bmptest::build(bigPicture(8, -20, 1))}) {
-        FailingSource source(file);
-        const bmp::Result result = bmp::decode(source, bmp::kMaxPixels, bmp::wholePicture);
+        // Every read after the headers' fails.
+        bmp::MemorySource memory(file.data(), file.size());
+        bmptest::FailingSource source(memory, 1);
+        const bmp::Result result = bmp::decode(source, bmp::Whole{});
+        EXPECT_TRUE(source.failed());
         EXPECT_EQ(result.status, bmp::Status::read_error);
         EXPECT_TRUE(result.pixels.empty());
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "bmp_source.h"
+#include "bmp.h"
 
 namespace bmptest {
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "bmp_decode.h"
+#include "detail/header.h"
+#include "detail/rows.h"
 
 namespace bmptest {
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "bmp_source.h"
-#include "pixmap.h"
+#include "bmp.h"
 
 namespace bmptest {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "bmp_reader.h"
+#include "bmp.h"
 #include "pixmap.h"
 #include "tcanvas.h"
 #include "trect.h"
@@ -21,24 +21,23 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
+    // What a load keeps of the picture: all of it (the default), only the part
+    // inside a rectangle (picture coordinates, clipped to the picture; one that
+    // misses it leaves an empty bitmap), or a sampling (columns.size() x
+    // rows.size() pixels, pixel (x, y) being picture pixel (columns[x], rows[y])).
+    struct Keep : bmp::Request {
+        using bmp::Request::Request;
+        Keep() = default;
+        Keep(const TRect& part) : bmp::Request(bmp::Window{part.Left, part.Top, part.Right, part.Bottom}) {}
+    };
+
     // Every load reads the file as a Windows bitmap, whatever its name. Only
     // regular files are opened, so a pipe or a device never blocks. A file of
     // zero bytes gives an empty bitmap. On failure each raises Exception with
     // the loader's message and leaves the bitmap as it was.
-
-    // The whole picture.
-    void LoadFromFile(const std::string& path);
-    // Only the part of the picture inside keep (picture coordinates), clipped
-    // to the picture; a keep that misses the picture leaves an empty bitmap.
-    void LoadFromFile(const std::string& path, const TRect& keep);
-    // The picture resampled: columns.size() x rows.size() pixels, pixel
-    // (x, y) being picture pixel (columns[x], rows[y]).
-    void LoadSampled(const std::string& path, const bmp::SamplingFor& sampling);
-
+    void LoadFromFile(const std::string& path, const Keep& keep = {});
     // The same for a bitmap file already in memory (built into the program).
-    void LoadFromMemory(const uint8_t* data, size_t size);
-    void LoadFromMemory(const uint8_t* data, size_t size, const TRect& keep);
-    void LoadSampledFromMemory(const uint8_t* data, size_t size, const bmp::SamplingFor& sampling);
+    void LoadFromMemory(const uint8_t* data, size_t size, const Keep& keep = {});
 
     // Gives the bitmap a width x height image filled with white.
     void SetSize(int32_t width, int32_t height);
@@ -68,6 +67,7 @@ public:
     void Assign(Pixmap pixels);
 
 private:
+    void load(bmp::Source& source, const Keep& keep);
     void Assign(Pixmap pixels, TPoint origin);
 
     Pixmap pixels_;

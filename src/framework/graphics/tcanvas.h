@@ -20,8 +20,6 @@ public:
     // picture (TBitmap::Origin) holds it at its place, black all around.
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
 
-    TBitmap& Bitmap() const { return owner_; }
-
     // Raised after the surface's pixels have changed.
     std::function<void()> OnChange;
 

@@ -26,10 +26,7 @@ void TPicture::LoadFromFile(const std::string& path)
     if (ext != "bmp")
         throw Exception("Unknown picture file extension (." + ext + ")");
     auto bitmap = std::make_unique<TBitmap>();
-    if (Sampling)
-        bitmap->LoadSampled(path, Sampling);
-    else
-        bitmap->LoadFromFile(path);
+    bitmap->LoadFromFile(path, Sampling ? TBitmap::Keep(Sampling) : TBitmap::Keep());
     adopt(std::move(bitmap));
 }
 
@@ -38,11 +35,6 @@ TBitmap& TPicture::Bitmap()
     if (!bitmap_)
         adopt(std::make_unique<TBitmap>());
     return *bitmap_;
-}
-
-void TPicture::Clear()
-{
-    adopt(nullptr);
 }
 
 void TPicture::adopt(std::unique_ptr<TBitmap> bitmap)

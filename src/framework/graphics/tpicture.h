@@ -24,8 +24,6 @@ public:
     // The picture's bitmap, created (with no image) when there is none yet.
     TBitmap& Bitmap();
 
-    void Clear();
-
     // Raised when the picture is replaced or its pixels change.
     std::function<void()> OnChange;
 

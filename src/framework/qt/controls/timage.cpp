@@ -84,10 +84,10 @@ void TImage::setPictureResource(const QString& resource)
         // that the control shows, placed as paintEvent centres it.
         QSize whole;
         TBitmap header;
-        header.LoadSampledFromMemory(data, size, [&whole](int32_t width, int32_t height) {
-            whole = QSize(width, height);
-            return bmp::Sampling{};
-        });
+        header.LoadFromMemory(data, size, bmp::SamplingFor([&whole](int32_t width, int32_t height) {
+                                  whole = QSize(width, height);
+                                  return bmp::Sampling{};
+                              }));
         const QPoint at = centredAt(whole);
         picture_.Bitmap().LoadFromMemory(data, size, Rect(-at.x(), -at.y(), width() - at.x(), height() - at.y()));
         wholeSize_ = whole;

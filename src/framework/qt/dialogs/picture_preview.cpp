@@ -52,11 +52,11 @@ Decoded decodeFitted(const std::string& path, int side)
     Decoded decoded;
     TBitmap bitmap;
     try {
-        bitmap.LoadSampled(path, [&decoded, side](int32_t width, int32_t height) {
-            decoded.whole = QSize(width, height);
-            const QSize shown = fitted(width, height, side);
-            return stretch::sampling(width, height, shown.width(), shown.height());
-        });
+        bitmap.LoadFromFile(path, bmp::SamplingFor([&decoded, side](int32_t width, int32_t height) {
+                                decoded.whole = QSize(width, height);
+                                const QSize shown = fitted(width, height, side);
+                                return stretch::sampling(width, height, shown.width(), shown.height());
+                            }));
     } catch (const Exception&) {
         return {};
     } catch (const std::exception&) {

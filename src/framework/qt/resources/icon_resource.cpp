@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "bmp_bytes.h"
-#include "bmp_header.h"
-#include "bmp_reader.h"
+#include "bmp.h"
+#include "detail/bytes.h"
+#include "detail/header.h"
 #include "resource_bitmap.h"
 
 namespace {
@@ -55,7 +55,8 @@ QIcon LoadResourceIcon(const QString& resource)
     put32(&colours[10], uint32_t(14 + 40 + tableBytes));
     std::copy(dib, dib + length, colours.begin() + 14);
     put32(&colours[14 + 8], uint32_t(height));
-    const bmp::Result decoded = bmp::decode(colours.data(), colours.size());
+    bmp::MemorySource source(colours.data(), colours.size());
+    const bmp::Result decoded = bmp::decode(source, bmp::Whole{});
     if (decoded.status != bmp::Status::ok)
         return {};
 

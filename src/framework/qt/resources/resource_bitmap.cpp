@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "bmp_reader.h"
+#include "bmp.h"
 
 QByteArray ResourceBytes(const QString& resource)
 {
@@ -15,7 +15,8 @@ QByteArray ResourceBytes(const QString& resource)
 Pixmap LoadResourceBitmap(const QString& resource)
 {
     const QByteArray bytes = ResourceBytes(resource);
-    bmp::Result decoded = bmp::decode(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    bmp::MemorySource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    bmp::Result decoded = bmp::decode(source, bmp::Whole{});
     if (decoded.status != bmp::Status::ok)
         return {};
     return std::move(decoded.pixels);

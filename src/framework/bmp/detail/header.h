@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bmp_reader.h"
+#include "bmp.h"
 
 // The headers, masks and colour table of a bitmap file, checked and read into
 // the form the pixel decoders need.
@@ -40,8 +40,15 @@ struct Header {
     }
 };
 
+// Bytes from the file's start that hold every header, mask and colour table.
+constexpr size_t kHeadBytes = 14 + 124 + 16 + 256 * 4;
+
 // Status::ok and a filled header, or the reason the file cannot be decoded.
 // The caller has already handled a file of zero bytes.
 Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header);
+
+// The same with one read of at most kHeadBytes bytes from the source's start.
+// Status::empty for a source of zero bytes.
+Status readHeader(Source& source, int64_t max_pixels, Header& header);
 
 }  // namespace bmp

@@ -4,9 +4,10 @@
 #include <memory>
 #include <utility>
 
-// Where the reader's bytes come from: a bitmap file in memory, or an open file
-// read in bounded pieces. Nothing is read until the decoder asks for it, and
-// no buffer is sized by what the file claims.
+// Where the reader's bytes come from (its users include bmp.h, which brings
+// this in): a bitmap file in memory, or an open file read in bounded pieces.
+// Nothing is read until the decoder asks for it, and no buffer is sized by
+// what the file claims.
 namespace bmp {
 
 // The largest view a decoder asks for at once.

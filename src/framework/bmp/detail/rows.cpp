@@ -1,9 +1,9 @@
-// Uncompressed and bit-field pixel rows, read a bounded piece at a time.
+#include "detail/rows.h"
+
 #include <algorithm>
 #include <bit>
 
-#include "bmp_bytes.h"
-#include "bmp_pixels.h"
+#include "detail/bytes.h"
 
 namespace bmp {
 namespace {

@@ -1,11 +1,7 @@
-// Run-length compressed pixels (8 and 4 bits). Runs and literal strings that
-// pass the end of a row are cut there; rows and pixels that the data skips
-// (delta, end of line, end of bitmap, data ending early) stay black. The
-// stream is read forward in bounded views; only kept pixels are written.
+#include "detail/rle.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "bmp_pixels.h"
 
 namespace bmp {
 namespace {

@@ -1,8 +1,8 @@
-#include "bmp_header.h"
+#include "detail/header.h"
 
 #include <bit>
 
-#include "bmp_bytes.h"
+#include "detail/bytes.h"
 
 namespace bmp {
 namespace {
@@ -185,6 +185,16 @@ Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& 
     header.width = int32_t(info.width);
     header.height = int32_t(height);
     return Status::ok;
+}
+
+Status readHeader(Source& source, int64_t max_pixels, Header& header)
+{
+    Bytes head;
+    if (!source.view(0, kHeadBytes, head))
+        return Status::read_error;
+    if (head.size == 0)
+        return Status::empty;
+    return readHeader(head.data, head.size, max_pixels, header);
 }
 
 }  // namespace bmp

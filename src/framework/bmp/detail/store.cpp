@@ -1,4 +1,4 @@
-#include "bmp_store.h"
+#include "detail/store.h"
 
 #include <sys/mman.h>
 
