@@ -27,8 +27,9 @@ start_xvfb() {
         return 1
     fi
     display=":$number"
-    # A client started at once (a window manager, the program) must find it answering.
-    for ((tries = 0; tries < 100; tries++)); do
+    # It listens once it has written its number; a client started at once (a
+    # window manager, the program) must find it answering on a loaded machine too.
+    for ((tries = 0; tries < 50; tries++)); do
         if xdpyinfo -display "$display" >/dev/null 2>"$work/xdpyinfo.log"; then
             export DISPLAY="$display"
             return 0

@@ -7,7 +7,7 @@ import sys
 import tempfile
 
 # A deadline for "never hangs"; every step normally takes well under a second,
-# and the slowest, a server that never answers, is given up on after 10 s.
+# and the slowest, a server that never answers, is given up on after 5 s.
 DEADLINE = 60
 failures = []
 
