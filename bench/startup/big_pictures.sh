@@ -17,8 +17,8 @@ timer="$build/bench/startup_timer"
 work="$(mktemp -d)"
 xvfb_pid=""
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$root/bench/startup/private_display.sh"
-start_private_display "$work"
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$work/home" "$work/cwd"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/home"

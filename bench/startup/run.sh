@@ -51,8 +51,8 @@ zorvan="$build/bin/zorvan"
 work="$(mktemp -d)"
 xvfb_pid="" bus_pid="" holder_pid=""
 trap 'kill $holder_pid $xvfb_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$root/bench/startup/private_display.sh"
-start_private_display "$work"
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
 # The client that stays connected, as a desktop's own clients do.
 xprop -root -spy >/dev/null 2>&1 &
 holder_pid=$!

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "board_fixture.h"
+#include "click_cell.h"
 #include "solver.h"
 
 namespace {
@@ -93,8 +94,7 @@ TEST_F(BoardTest, EveryLayoutIsSolvedByMoves)
         ASSERT_FALSE(clicks.empty());
         for (int32_t k : clicks) {
             const std::string before = form->emptycell;
-            QMetaObject::invokeMethod(form.get(), ("I" + std::to_string(k) + "Click").c_str(),
-                                      Q_ARG(TObject*, nullptr));
+            ClickCell(*form, k);
             ASSERT_NE(form->emptycell, before) << "click on cell " << k << " refused";
         }
 

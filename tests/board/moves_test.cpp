@@ -1,14 +1,10 @@
 #include <cstdlib>
 
 #include "board_fixture.h"
+#include "click_cell.h"
 #include "zorvan_00_layouts.h"
 
 namespace {
-
-void clickCell(TForm1& form, int32_t k)
-{
-    QMetaObject::invokeMethod(&form, ("I" + std::to_string(k) + "Click").c_str(), Q_ARG(TObject*, nullptr));
-}
 
 bool adjacent(int a, int b)
 {
@@ -20,7 +16,7 @@ bool adjacent(int a, int b)
 TEST_F(BoardTest, BeforeTheFirstGameNoStepChangesAnything)
 {
     for (int k = 1; k <= 16; ++k)
-        clickCell(*form, k);
+        ClickCell(*form, k);
     EXPECT_EQ(form->emptycell, "");
     EXPECT_EQ(form->cellno, 0);
     EXPECT_EQ(form->saverect, TRect{});
@@ -66,13 +62,13 @@ TEST_F(BoardTest, StepMovesOnlyTilesThatShareAnEdgeWithTheGap)
             // the column, with real moves.
             const int gr = (gap - 1) / 4, gc = (gap - 1) % 4;
             for (int c = 2; c >= gc; --c)
-                clickCell(*form, 13 + c);
+                ClickCell(*form, 13 + c);
             for (int r = 2; r >= gr; --r)
-                clickCell(*form, r * 4 + gc + 1);
+                ClickCell(*form, r * 4 + gc + 1);
             ASSERT_EQ(form->emptycell, "I" + std::to_string(gap));
 
             const auto before = cellPixels();
-            clickCell(*form, k);
+            ClickCell(*form, k);
             if (adjacent(k, gap)) {
                 EXPECT_EQ(form->emptycell, "I" + std::to_string(k)) << "gap " << gap << ", click " << k;
                 EXPECT_EQ(form->cellno, gap);

@@ -1,4 +1,4 @@
-"""Runs the game command of the unpacked Debian package on the X server:
+"""Runs the game command of the unpacked Debian package on a private X server:
 package_run.py ROOT --xvfb-dir DIR --probe XPROBE. Started from a folder of
 its own, the program must find its pictures beside its real program file,
 where the package put them, and nothing must be installed on the machine."""

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "window_fixture.h"
 
@@ -9,6 +11,56 @@ namespace {
 struct Outcome {
     bool closed = false;
     QString message;
+};
+
+// A key on a focused button, and what it does.
+enum class Does { Nothing, Closes, About, Update, NewGame };
+
+struct KeyCase {
+    const char* name;
+    TBitBtn* TForm1::*focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Does does;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A part of the message the command shows; nullptr where it shows none.
+const char* MessagePart(Does does)
+{
+    return does == Does::About ? "ZORVAN" : does == Does::Update ? "example.org" : nullptr;
+}
+
+// BitBtn1 is "EXIT", BitBtn2 "LOAD", BitBtn3 "STANDART", BitBtn4 "CLASSIK",
+// BitBtn5 "ABOUT" and BitBtn6 "UPDATE". Esc clicks "EXIT" from any button
+// unless Shift, Ctrl or Alt is held; Enter, Return and Space click the focused
+// button.
+const KeyCase kKeyCases[] = {
+    {"EscWithShift", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier, Does::Nothing},
+    {"EscWithCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ControlModifier, Does::Nothing},
+    {"EscWithAlt", &TForm1::BitBtn5, Qt::Key_Escape, Qt::AltModifier, Does::Nothing},
+    {"EscWithShiftAndCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier, Does::Nothing},
+    {"EscOnAbout", &TForm1::BitBtn5, Qt::Key_Escape, {}, Does::Closes},
+    {"EscOnExit", &TForm1::BitBtn1, Qt::Key_Escape, {}, Does::Closes},
+    {"EscOnLoad", &TForm1::BitBtn2, Qt::Key_Escape, {}, Does::Closes},
+    {"EscOnStandart", &TForm1::BitBtn3, Qt::Key_Escape, {}, Does::Closes},
+    {"EscOnClassik", &TForm1::BitBtn4, Qt::Key_Escape, {}, Does::Closes},
+    {"EscOnUpdate", &TForm1::BitBtn6, Qt::Key_Escape, {}, Does::Closes},
+    {"ReturnOnAbout", &TForm1::BitBtn5, Qt::Key_Return, {}, Does::About},
+    {"EnterOnAbout", &TForm1::BitBtn5, Qt::Key_Enter, {}, Does::About},
+    {"SpaceOnAbout", &TForm1::BitBtn5, Qt::Key_Space, {}, Does::About},
+    {"ReturnOnUpdate", &TForm1::BitBtn6, Qt::Key_Return, {}, Does::Update},
+    {"EnterOnUpdate", &TForm1::BitBtn6, Qt::Key_Enter, {}, Does::Update},
+    {"SpaceOnUpdate", &TForm1::BitBtn6, Qt::Key_Space, {}, Does::Update},
+    {"ReturnOnClassik", &TForm1::BitBtn4, Qt::Key_Return, {}, Does::NewGame},
+    {"EnterOnClassik", &TForm1::BitBtn4, Qt::Key_Enter, {}, Does::NewGame},
+    {"SpaceOnClassik", &TForm1::BitBtn4, Qt::Key_Space, {}, Does::NewGame},
+    {"ReturnOnExit", &TForm1::BitBtn1, Qt::Key_Return, {}, Does::Closes},
+    {"SpaceOnExit", &TForm1::BitBtn1, Qt::Key_Space, {}, Does::Closes},
 };
 
 }  // namespace
@@ -42,42 +94,23 @@ TEST_F(KeysTest, ExitHasTheFocusAtStartAndTabFollowsTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtn6);
 }
 
-TEST_F(KeysTest, EscClicksExitFromAnyButtonUnlessShiftCtrlOrAltIsHeld)
+class KeyOnButtonTest : public KeysTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyOnButtonTest, DoesWhatTheTableSays)
 {
-    const Qt::KeyboardModifiers held[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-                                          Qt::ShiftModifier | Qt::ControlModifier};
-    for (Qt::KeyboardModifiers modifiers : held) {
-        const Outcome outcome = press(form->BitBtn5, Qt::Key_Escape, modifiers);
-        EXPECT_FALSE(outcome.closed) << int(modifiers);
-        EXPECT_TRUE(outcome.message.isEmpty());
-    }
-    EXPECT_TRUE(press(form->BitBtn5, Qt::Key_Escape).closed);
+    const KeyCase& c = GetParam();
+    form->emptycell.clear();
+    const Outcome outcome = press(form->*c.focus, c.key, c.modifiers);
+    EXPECT_EQ(outcome.closed, c.does == Does::Closes);
+    if (const char* part = MessagePart(c.does))
+        EXPECT_TRUE(outcome.message.contains(part)) << outcome.message.toStdString();
+    else
+        EXPECT_TRUE(outcome.message.isEmpty()) << outcome.message.toStdString();
+    EXPECT_EQ(form->emptycell, c.does == Does::NewGame ? "I16" : "");
 }
 
-TEST_F(KeysTest, EscClicksExitWithTheFocusOnLoad)
-{
-    EXPECT_TRUE(press(form->BitBtn2, Qt::Key_Escape).closed);
-}
-
-TEST_F(KeysTest, EnterAndSpaceClickTheFocusedButton)
-{
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(int(key));
-        const Outcome about = press(form->BitBtn5, key);
-        EXPECT_FALSE(about.closed);
-        EXPECT_TRUE(about.message.contains("ZORVAN"));
-        EXPECT_TRUE(press(form->BitBtn6, key).message.contains("example.org"));
-        form->emptycell.clear();
-        press(form->BitBtn4, key);
-        EXPECT_EQ(form->emptycell, "I16");
-    }
-    EXPECT_TRUE(press(form->BitBtn1, Qt::Key_Space).closed);
-}
-
-TEST_F(KeysTest, EnterOnExitClosesTheWindow)
-{
-    EXPECT_TRUE(press(form->BitBtn1, Qt::Key_Return).closed);
-}
+INSTANTIATE_TEST_SUITE_P(Keys, KeyOnButtonTest, testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeysTest, AButtonTakesTheFocusWhenClicked)
 {

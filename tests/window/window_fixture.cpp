@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bmp_file.h"
+#include "click_cell.h"
 #include "tapplication.h"
 
 WatchedForm1::WatchedForm1()
@@ -92,15 +93,8 @@ void WindowTest::newGame()
 
 void WindowTest::moveGapThrough(std::initializer_list<int> cells)
 {
-    using Step = void (TForm1::*)(TObject*);
-    static const Step steps[16] = {
-        &TForm1::I1Click,  &TForm1::I2Click,  &TForm1::I3Click,  &TForm1::I4Click,
-        &TForm1::I5Click,  &TForm1::I6Click,  &TForm1::I7Click,  &TForm1::I8Click,
-        &TForm1::I9Click,  &TForm1::I10Click, &TForm1::I11Click, &TForm1::I12Click,
-        &TForm1::I13Click, &TForm1::I14Click, &TForm1::I15Click, &TForm1::I16Click,
-    };
     for (int k : cells) {
-        (form->*steps[k - 1])(nullptr);
+        ClickCell(*form, k);
         ASSERT_EQ(gap(), k);
     }
 }

@@ -10,19 +10,16 @@ from xsession import Findings, check, wait_until
 
 def run(session, bin_dir):
     found = Findings()
-    display = session.private_server()
-    server = session.processes[-1]
-    env = dict(session.env, DISPLAY=display)
-    program = session.start([os.path.join(bin_dir, "zorvan")], env=env, stderr=subprocess.DEVNULL)
+    program = session.start([os.path.join(bin_dir, "zorvan")], stderr=subprocess.DEVNULL)
 
     def mapped():
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                                env=env, capture_output=True, text=True)
+                                env=session.env, capture_output=True, text=True)
         return result.returncode == 0 and result.stdout.strip()
 
     wait_until("the main window to show", mapped)
-    server.send_signal(signal.SIGTERM)
-    server.wait(timeout=10)
+    session.server.send_signal(signal.SIGTERM)
+    session.server.wait(timeout=10)
     try:
         code = program.wait(timeout=10)
     except subprocess.TimeoutExpired:

@@ -47,7 +47,7 @@ def main():
     parser.add_argument("--bin-dir", required=True, type=os.path.abspath)
     parser.add_argument("--probe", required=True, type=os.path.abspath)
     parser.add_argument("--wm", default="none", choices=("none", *MANAGERS))
-    parser.add_argument("--screen", type=screen_size, help="WIDTHxHEIGHT: a private X server of that size")
+    parser.add_argument("--screen", type=screen_size, help="WIDTHxHEIGHT: the size of the screen of the case's X server")
     args = parser.parse_args()
     try:
         with Session(args.probe, args.wm, screen=args.screen) as session:

@@ -63,8 +63,8 @@ MANAGERS = {
         # shortcuts (Alt+F4) through kglobalaccel on the session bus, so
         # here it has none.
         WindowManager("kwin", "kwin_x11", ["--replace"], env={"KWIN_COMPOSE": "N"}, close_keys=None),
-        # mutter's Alt+F4 missed now and then here, with the window focused
-        # and active; its close button has not.
+        # Closed with its close button: mutter does not take every Alt+F4,
+        # even on the focused and active window.
         WindowManager("mutter", "mutter", ["--x11", "--replace", "--sm-disable"], close_keys=None),
         # No close button on i3's frames: a user closes with the binding.
         I3("i3", "i3", close_keys="alt+shift+q", close_button=None),

@@ -1,6 +1,6 @@
-"""An X session for the real-window tests: the server (the shared one of the
-test run, or a private one with a window manager), the program started as a user
-starts it, and the screen read back through xprobe."""
+"""An X session for the real-window tests: an X server of the case's own, with
+or without a window manager, the program started as a user starts it, and the
+screen read back through xprobe."""
 
 import os
 import select
@@ -40,14 +40,6 @@ class Findings:
     def done(self):
         if self.failed:
             raise Failure(f"{len(self.failed)} check(s) failed: " + "; ".join(self.failed))
-
-
-def shared_display():
-    display = os.environ.get("ZORVAN_X_DISPLAY", "")
-    if not display:
-        raise Failure("ZORVAN_X_DISPLAY is not set: run the tests through scripts/test, "
-                      "which starts the X server they use")
-    return display
 
 
 # A wait's timeout says when it has failed, not how fast anything should be:
@@ -112,27 +104,27 @@ def read_ppm(path):
 
 
 class Session:
-    """One X server, optionally with a window manager (window_managers.MANAGERS),
-    and the tools run against it."""
+    """An X server of the session's own, optionally with a window manager
+    (window_managers.MANAGERS), and the tools run against it."""
 
     def __init__(self, probe, window_manager, screen=None):
-        """screen (width, height): the session runs on a private server of
-        that size, with or without a window manager."""
+        """screen (width, height): the size of the server's screen, by default
+        SCREEN_WIDTH x SCREEN_HEIGHT."""
+        check(window_manager == "none" or window_manager in window_managers.MANAGERS,
+              f"unknown window manager {window_manager}")
         self.probe = probe
         self.window_manager = window_manager
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
         self.manager = None
-        if window_manager == "none":
-            self.display = shared_display() if screen is None else self.private_server(size=screen)
-        else:
-            check(window_manager in window_managers.MANAGERS, f"unknown window manager {window_manager}")
-            try:
-                self.display = self.private_server(size=screen)
+        try:
+            self.display = self.private_server(size=screen)
+            self.server = self.processes[-1]  # the process behind the display the session starts on
+            if window_manager != "none":
                 self._start_window_manager(window_managers.MANAGERS[window_manager])
-            except BaseException:
-                self.close()  # the server, and the manager if it started
-                raise
+        except BaseException:
+            self.close()  # the server, and the manager if it started
+            raise
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             self.env.pop(name, None)
@@ -140,10 +132,10 @@ class Session:
     def private_server(self, size=None):
         """Starts an X server of the session's own and returns its display; it ends
         with the session, or earlier when a case ends it; of the size
-        (width, height) given, or the shared server's. It never resets: it keeps
-        what clients set on it (monitors, resources) when they leave, and a
-        client that connects while the last one leaves (a window manager
-        while the case polls the screen) is not refused by a reset."""
+        (width, height) given, or SCREEN_WIDTH x SCREEN_HEIGHT. It never
+        resets: it keeps what clients set on it (monitors, resources) when they
+        leave, and a client that connects while the last one leaves (a window
+        manager while the case polls the screen) is not refused by a reset."""
         read_end, write_end = os.pipe()
         width, height = size or (SCREEN_WIDTH, SCREEN_HEIGHT)
         server = subprocess.Popen(
@@ -184,8 +176,7 @@ class Session:
             if process.poll() is not None:
                 with open(log_path, errors="replace") as log:
                     said = log.read()[-2000:]
-                server = self.processes[0]
-                state = "running" if server.poll() is None else f"ended with {server.returncode}"
+                state = "running" if self.server.poll() is None else f"ended with {self.server.returncode}"
                 raise Failure(f"{manager.program} ended with {process.returncode} before it managed the screen "
                               f"(the X server {self.display}: {state}): {said}")
             result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
