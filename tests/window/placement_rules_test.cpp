@@ -1,18 +1,33 @@
 // The rules that place and scale the program's windows: centring on a
-// monitor wherever it lies, and the whole scale factor that still lets the
+// monitor wherever it lies, by a frame the window manager counts in device
+// pixels at any scale factor, and the whole scale factor that still lets the
 // main window fit.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
 
-#include "centring.h"
 #include "modal_watcher.h"
+#include "placement.h"
+#include "placement_rules.h"
 #include "scale_factor.h"
 #include "show_message.h"
 #include "tapplication.h"
 #include "tform.h"
-#include "window_frame.h"
+
+namespace {
+
+std::string Describe(const QMargins& m)
+{
+    return std::to_string(m.left()) + "," + std::to_string(m.top()) + "," + std::to_string(m.right()) + "," +
+           std::to_string(m.bottom());
+}
+
+}  // namespace
 
 TEST(Centring, CentresOnTheMonitorAndStopsAtItsOwnEdge)
 {
@@ -68,7 +83,7 @@ TEST(Centring, AFramedWindowIsCentredByItsFrameAndPlacedByItsClient)
 }
 
 // Margins that no frame can have are a frame still being built, not a frame.
-TEST(WindowFrame, OnlyAFrameOfNoNegativeWidthCounts)
+TEST(SettledFrame, OnlyAFrameOfNoNegativeWidthCounts)
 {
     struct Case {
         QMargins reported;
@@ -86,8 +101,74 @@ TEST(WindowFrame, OnlyAFrameOfNoNegativeWidthCounts)
         {{1, 20, 1, -5}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettledFrame(c.reported), c.settled)
-            << c.reported.left() << "," << c.reported.top() << "," << c.reported.right() << "," << c.reported.bottom();
+        EXPECT_EQ(SettledFrame(c.reported), c.settled) << Describe(c.reported);
+}
+
+// Qt scales a monitor's positions about its top-left corner; a position comes
+// back to the nearest logical pixel.
+TEST(PixelScale, ScalesAboutTheMonitorsCorner)
+{
+    struct Case {
+        PixelScale scale;
+        QPoint logical;
+        QPoint device;
+    };
+    const Case cases[] = {
+        {{{0, 0}, 1}, {274, 295}, {274, 295}},
+        {{{0, 0}, 2}, {275, 57}, {550, 114}},
+        {{{0, 0}, 3}, {539, 318}, {1617, 954}},
+        {{{1280, 0}, 2}, {1660, 238}, {2040, 476}},
+        {{{-1920, -300}, 2}, {-1000, 0}, {-80, 300}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.scale.ToDevice(c.logical), c.device) << c.scale.factor;
+        EXPECT_EQ(c.scale.ToLogical(c.device), c.logical) << c.scale.factor;
+    }
+    const PixelScale two{{1280, 0}, 2};
+    EXPECT_EQ(two.ToLogical(QPoint(2039, 475)), QPoint(1660, 238));  // halves rounded up
+    EXPECT_EQ(two.ToDevice(QRect(1280, 0, 960, 540)), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(two.ToLogical(QSize(818, 813)), QSize(409, 407));
+}
+
+// A window manager counts its frame in device pixels, whatever the program's
+// factor: a frame's widths are no whole number of logical pixels, and the
+// client is placed in whole logical pixels so that its frame lies within a
+// device pixel of the centre. Frames as openbox, KWin and i3 draw them.
+TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
+{
+    struct Case {
+        PixelScale scale;
+        QRect area;  // logical
+        QSize client;  // logical
+        QMargins frame;  // device: left, top, right, bottom
+        QPoint client_place;  // logical
+    };
+    const Case cases[] = {
+        {{{0, 0}, 1}, {0, 0, 1280, 1024}, {201, 100}, {0, 41, 0, 0}, {539, 482}},
+        {{{0, 0}, 1}, {0, 0, 1280, 1024}, {406, 405}, {2, 18, 2, 2}, {437, 317}},
+        // 1920 x 1080 at 2: the chooser under openbox, the ABOUT box under KWin.
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {409, 407}, {1, 32, 1, 5}, {276, 73}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {380, 238}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {}, {380, 220}},
+        // A primary monitor to the right of another one.
+        {{{1280, 0}, 2}, {1280, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {1660, 238}},
+        // 3840 x 2160 at 3.
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {201, 100}, {3, 54, 3, 3}, {539, 318}},
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {410, 391}, {0, 111, 0, 0}, {435, 183}},
+        // Larger than its monitor: the frame at the monitor's edge.
+        {{{0, 0}, 2}, {0, 0, 683, 384}, {732, 433}, {0, 73, 0, 0}, {0, 37}},
+    };
+    for (const Case& c : cases) {
+        const QPoint place = CentredClient(c.scale, c.area, c.client, c.frame);
+        EXPECT_EQ(place, c.client_place) << c.scale.factor << " framed " << Describe(c.frame);
+        // The frame the user sees, in device pixels, against the centre.
+        const QRect area = c.scale.ToDevice(c.area);
+        const QSize outer = c.scale.ToDevice(c.client).grownBy(c.frame);
+        const QPoint corner = c.scale.ToDevice(place) - QPoint(c.frame.left(), c.frame.top());
+        const QPoint off = corner - CentredIn(area, outer);
+        EXPECT_LE(std::abs(off.x()), 1) << c.scale.factor << " framed " << Describe(c.frame);
+        EXPECT_LE(std::abs(off.y()), 1) << c.scale.factor << " framed " << Describe(c.frame);
+    }
 }
 
 TEST(Centring, TheScreenIsThePrimaryMonitor)
@@ -114,6 +195,69 @@ TEST(Centring, FormsAndMessageBoxesShareTheRule)
     form.setOuterSize(boxPlace.size());
     form.Show();
     EXPECT_EQ(form.frameGeometry(), boxPlace);
+}
+
+// A window that takes another size of its own while it is first shown (a
+// message box lays itself out only as it shows) is centred again by it; one
+// whose size the user can change keeps its place when it changes. A move
+// stands either way.
+TEST(Placement, AFixedSizeThatChangesIsCentredAgain)
+{
+    Application->Initialize();
+    const QRect screen = CentringScreen();
+    struct Case {
+        bool fixed;
+        bool centredAgain;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        QWidget window;
+        Placement placement(&window, Placement::Centred);
+        if (c.fixed)
+            window.setFixedSize(200, 100);
+        else
+            window.resize(200, 100);
+        placement.Showing();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+        const QPoint before = window.pos();
+        if (c.fixed)
+            window.setFixedSize(300, 160);
+        else
+            window.resize(300, 160);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(300, 160));
+        if (c.centredAgain)
+            EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+        else
+            EXPECT_EQ(window.pos(), before);
+        window.move(7, 9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.pos(), QPoint(7, 9)) << (c.fixed ? "fixed" : "resizable");
+    }
+}
+
+// A window placed by Placement comes back where it was left, and is centred
+// only at its first showing.
+TEST(Placement, ALaterShowingComesBackWhereItWasLeft)
+{
+    Application->Initialize();
+    QWidget window;
+    Placement placement(&window, Placement::Centred);
+    window.resize(240, 120);
+    placement.Showing();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(CentringScreen(), window.frameGeometry().size()));
+    window.move(31, 17);
+    for (int showing = 2; showing <= 3; ++showing) {
+        placement.Hiding();
+        window.hide();
+        placement.Showing();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.pos(), QPoint(31, 17)) << "showing " << showing;
+    }
 }
 
 TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)

@@ -111,24 +111,40 @@ def read_ppm(path):
     return Image(width, height, pixels)
 
 
+def set_dpi(display, workdir, dpi):
+    """Sets the desktop's density on a server as desktops do, in its
+    resources (Xft.dpi), where Qt reads its scale factor."""
+    resources = os.path.join(workdir, "resources")
+    with open(resources, "w") as stream:
+        stream.write(f"Xft.dpi: {dpi}\n")
+    result = subprocess.run(["xrdb", "-merge", resources], env=dict(os.environ, DISPLAY=display),
+                            capture_output=True, text=True, timeout=20)
+    check(result.returncode == 0, f"xrdb failed ({result.returncode}): {result.stderr.strip()}")
+
+
 class Session:
     """One X server, optionally with a window manager (window_managers.MANAGERS),
     and the tools run against it."""
 
-    def __init__(self, probe, window_manager, screen=None):
+    def __init__(self, probe, window_manager, screen=None, dpi=None):
         """screen (width, height): the session runs on a private server of
-        that size, with or without a window manager."""
+        that size, with or without a window manager. dpi: the desktop's
+        density (Xft.dpi), set before the window manager starts."""
         self.probe = probe
         self.window_manager = window_manager
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
         self.manager = None
         if window_manager == "none":
-            self.display = shared_display() if screen is None else self.private_server(size=screen)
+            self.display = shared_display() if screen is None and dpi is None else self.private_server(size=screen)
+            if dpi is not None:
+                set_dpi(self.display, self.workdir, dpi)
         else:
             check(window_manager in window_managers.MANAGERS, f"unknown window manager {window_manager}")
             try:
                 self.display = self.private_server(size=screen)
+                if dpi is not None:
+                    set_dpi(self.display, self.workdir, dpi)
                 self._start_window_manager(window_managers.MANAGERS[window_manager])
             except BaseException:
                 self.close()  # the server, and the manager if it started
