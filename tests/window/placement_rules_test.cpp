@@ -282,3 +282,53 @@ TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
         EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window), c.factor)
             << "desktop " << c.desktop << " on " << c.monitor.width() << "x" << c.monitor.height();
 }
+
+// The user's factor multiplies what is left of the desktop's once the window
+// fits; where it does not fit on its own, the desktop's is lowered to 1 and
+// the user's is used as given.
+TEST(ScaleFactor, TheUsersFactorMultipliesWhatFitsOfTheDesktops)
+{
+    const QSize window(732, 433);
+    struct Case {
+        int desktop;
+        QSize monitor;
+        qreal user;
+        int desktopLeft;
+    };
+    const Case cases[] = {
+        {2, {1366, 768}, 1, 1},     // 150 %, the normal size asked for: 1
+        {2, {2732, 1536}, 1, 2},    // fits at 2 as it is
+        {2, {2732, 1536}, 1.5, 2},  // 3 in all: 2196 x 1299 fits
+        {3, {2732, 1536}, 1.5, 2},  // 4.5 would not fit, 3 does
+        {3, {2732, 1536}, 2, 1},    // 4 would not fit: the user's 2 alone
+        {1, {1366, 768}, 2, 1},     // does not fit on its own: as given
+        {2, {1366, 768}, 0.5, 2},   // 1 in all
+        {4, {2928, 1732}, 2, 2},    // exactly fits at 4 in all
+        {4, {2927, 1732}, 2, 1},    // one pixel short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window, c.user), c.desktopLeft)
+            << "desktop " << c.desktop << " times " << c.user << " on " << c.monitor.width() << "x"
+            << c.monitor.height();
+}
+
+TEST(ScaleFactor, TheUsersFactorIsWhatQtTakes)
+{
+    struct Case {
+        const char* set;  // null: unset
+        qreal factor;
+    };
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    for (const Case& c : {Case{nullptr, 1}, Case{"2", 2}, Case{"1.5", 1.5}, Case{"1", 1}, Case{"", 1},
+                          Case{"zwei", 1}, Case{"0", 1}, Case{"-2", 1}}) {
+        if (c.set)
+            qputenv("QT_SCALE_FACTOR", c.set);
+        else
+            qunsetenv("QT_SCALE_FACTOR");
+        EXPECT_EQ(UserScaleFactor(), c.factor) << (c.set ? c.set : "unset");
+    }
+    if (before.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
+}
