@@ -43,7 +43,7 @@ TEST(OuterSize, AFrameOfDevicePixelsIsTakenAtItsScale)
         const char* frame;
         qreal factor;
         QMargins margins;  // device: left, top, right, bottom
-        QSize client;  // logical
+        QSize client;      // logical
     };
     const Case cases[] = {
         {"none", 2, {}, {410, 425}},

@@ -18,6 +18,7 @@
 #include "show_message.h"
 #include "tapplication.h"
 #include "tform.h"
+#include "topenpicturedialog.h"
 
 namespace {
 
@@ -114,10 +115,8 @@ TEST(PixelScale, ScalesAboutTheMonitorsCorner)
         QPoint device;
     };
     const Case cases[] = {
-        {{{0, 0}, 1}, {274, 295}, {274, 295}},
-        {{{0, 0}, 2}, {275, 57}, {550, 114}},
-        {{{0, 0}, 3}, {539, 318}, {1617, 954}},
-        {{{1280, 0}, 2}, {1660, 238}, {2040, 476}},
+        {{{0, 0}, 1}, {274, 295}, {274, 295}},        {{{0, 0}, 2}, {275, 57}, {550, 114}},
+        {{{0, 0}, 3}, {539, 318}, {1617, 954}},       {{{1280, 0}, 2}, {1660, 238}, {2040, 476}},
         {{{-1920, -300}, 2}, {-1000, 0}, {-80, 300}},
     };
     for (const Case& c : cases) {
@@ -138,9 +137,9 @@ TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
 {
     struct Case {
         PixelScale scale;
-        QRect area;  // logical
-        QSize client;  // logical
-        QMargins frame;  // device: left, top, right, bottom
+        QRect area;           // logical
+        QSize client;         // logical
+        QMargins frame;       // device: left, top, right, bottom
         QPoint client_place;  // logical
     };
     const Case cases[] = {
@@ -260,6 +259,31 @@ TEST(Placement, ALaterShowingComesBackWhereItWasLeft)
     }
 }
 
+// The file dialog opens centred on the screen by its frame, as the other
+// windows do, not over the window that opened it.
+TEST(Centring, TheFileDialogIsCentredLikeEveryWindow)
+{
+    Application->Initialize();
+    QWidget owner;
+    owner.setGeometry(3, 5, 200, 100);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QRect place;
+    ModalWatcher watcher([&](QWidget* modal) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
+        QCoreApplication::processEvents();
+        place = modal->frameGeometry();
+        modal->close();
+    });
+    TOpenPictureDialog dialog;
+    dialog.Filter = "File type bmp|*.bmp";
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    ASSERT_FALSE(place.isEmpty());
+    EXPECT_EQ(place.topLeft(), CentredIn(CentringScreen(), place.size()));
+}
+
 TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
 {
     const QSize window(732, 433);
@@ -319,8 +343,8 @@ TEST(ScaleFactor, TheUsersFactorIsWhatQtTakes)
         qreal factor;
     };
     const QByteArray before = qgetenv("QT_SCALE_FACTOR");
-    for (const Case& c : {Case{nullptr, 1}, Case{"2", 2}, Case{"1.5", 1.5}, Case{"1", 1}, Case{"", 1},
-                          Case{"zwei", 1}, Case{"0", 1}, Case{"-2", 1}}) {
+    for (const Case& c : {Case{nullptr, 1}, Case{"2", 2}, Case{"1.5", 1.5}, Case{"1", 1}, Case{"", 1}, Case{"zwei", 1},
+                          Case{"0", 1}, Case{"-2", 1}}) {
         if (c.set)
             qputenv("QT_SCALE_FACTOR", c.set);
         else

@@ -16,6 +16,13 @@ namespace {
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
+// A reply of the X server's, freed when it goes; null where there was none.
+template <typename Reply>
+XcbReply<Reply> owned(Reply* reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
+
 xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -27,9 +34,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
     static const xcb_atom_t extents = [connection] {
         static const char name[] = "_NET_FRAME_EXTENTS";
-        XcbReply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
-            &std::free);
+        const auto atom = owned(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
         return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
     }();
     return extents;
@@ -42,10 +48,9 @@ QMargins publishedFrame(xcb_connection_t* connection, xcb_window_t window)
     const xcb_atom_t extents = frameExtentsAtom(connection);
     if (extents == XCB_ATOM_NONE)
         return {};
-    XcbReply<xcb_get_property_reply_t> reply(
+    const auto reply = owned(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
-        &std::free);
+                               nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
         return {};
     const auto* widths = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -60,8 +65,7 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
 {
     xcb_window_t frame = client;
     for (;;) {
-        XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr),
-                                              &std::free);
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
         if (!tree)
             return {};
         if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
@@ -70,14 +74,11 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
     }
     if (frame == client)
         return {};
-    XcbReply<xcb_get_geometry_reply_t> outer(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
-    XcbReply<xcb_get_geometry_reply_t> inner(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr), &std::free);
-    XcbReply<xcb_translate_coordinates_reply_t> corner(
+    const auto outer = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    const auto inner = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+    const auto corner = owned(
         xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, frame, 0, 0),
-                                        nullptr),
-        &std::free);
+                                        nullptr));
     if (!outer || !inner || !corner)
         return {};
     const int left = corner->dst_x;
