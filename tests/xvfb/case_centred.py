@@ -7,7 +7,7 @@ window managers draw are counted in device pixels."""
 
 from case_chooser import GRID_HEIGHT, GRID_WIDTH, OUTER_HEIGHT, OUTER_WIDTH
 from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow
-from xsession import Findings, check, wait_until
+from xsession import Failure, Findings, check, wait_until
 
 # A centre that an odd leftover puts half a pixel off, and a position in whole
 # device-independent pixels, each cost up to a pixel of the centre's own
@@ -45,16 +45,50 @@ def open_window(session, window, name, factor, what):
     return shown[0]
 
 
-def expect_centred(found, session, screen, window, what):
-    """Checks the window's outer rectangle against the screen's centre once
-    it has settled, and returns that rectangle."""
-    session.settled_geometry(window, f"{what} to settle")
-    outer = session.outer_rectangle(window)
+def off_centre(screen, outer):
     expected = centred(screen, outer[2:])
-    off = (outer[0] - expected[0], outer[1] - expected[1])
+    return outer[0] - expected[0], outer[1] - expected[1]
+
+
+def settled_where(session, window, what, holds):
+    """The window's outer rectangle once it has settled where holds(outer)
+    is true, or the last one seen if it does not within the deadline. A
+    window manager under load can take its time over a client's request and
+    leave the window still for a while before it does."""
+    seen = [None]
+
+    def probe():
+        session.settled_geometry(window, f"{what} to settle")
+        seen[0] = session.outer_rectangle(window)
+        return holds(seen[0])
+
+    try:
+        wait_until(what, probe, timeout=5)
+    except Failure:
+        pass
+    return seen[0]
+
+
+def expect_centred(found, session, screen, window, what, size=None):
+    """Checks the window's outer rectangle against the screen's centre, and
+    against the outer size that size(frame widths) gives, and returns it."""
+    def expected_size():
+        return size(session.frame_widths(window)) if size else None
+
+    def holds(outer):
+        wanted = expected_size()
+        return (max(map(abs, off_centre(screen, outer))) <= TOLERANCE
+                and (wanted is None or all(abs(outer[2 + i] - wanted[i]) <= TOLERANCE for i in (0, 1))))
+
+    outer = settled_where(session, window, what, holds)
+    off = off_centre(screen, outer)
     found.expect(max(map(abs, off)) <= TOLERANCE,
                  f"{what}: the outer frame {outer[2]}x{outer[3]} (frame widths {session.frame_widths(window)}) at "
-                 f"{outer[:2]}, {off[0]:+d},{off[1]:+d} from the centre {expected}")
+                 f"{outer[:2]}, {off[0]:+d},{off[1]:+d} from the centre {centred(screen, outer[2:])}")
+    wanted = expected_size()
+    if wanted:
+        found.expect(all(abs(outer[2 + i] - wanted[i]) <= TOLERANCE for i in (0, 1)),
+                     f"{what}: the outer size is {outer[2]}x{outer[3]}, expected {wanted[0]}x{wanted[1]}")
     return outer
 
 
@@ -77,18 +111,18 @@ def run(session, bin_dir):
                  f"the main window at {window.x},{window.y}, {off[0]:+d},{off[1]:+d} from the centre {expected}")
 
     chooser = open_window(session, window, "STANDART", factor, "the chooser to be shown")
-    first = expect_centred(found, session, screen, chooser, "the chooser's first showing")
-    # Its designed outer size, unless the frame would leave the grid less room.
-    left, right, top, bottom = session.frame_widths(chooser)
-    size = (max(OUTER_WIDTH * factor, GRID_WIDTH * factor + left + right),
-            max(OUTER_HEIGHT * factor, GRID_HEIGHT * factor + top + bottom))
-    found.expect(all(abs(first[2 + i] - size[i]) <= TOLERANCE for i in (0, 1)),
-                 f"the chooser's outer size is {first[2]}x{first[3]}, expected {size[0]}x{size[1]}")
+
+    def designed(frame):
+        """Its designed outer size, unless the frame would leave the grid less room."""
+        left, right, top, bottom = frame
+        return (max(OUTER_WIDTH * factor, GRID_WIDTH * factor + left + right),
+                max(OUTER_HEIGHT * factor, GRID_HEIGHT * factor + top + bottom))
+
+    first = expect_centred(found, session, screen, chooser, "the chooser's first showing", designed)
     close(session, chooser, "the chooser")
     again = open_window(session, window, "STANDART", factor, "the chooser to be shown again")
     check(again == chooser, "STANDART showed a second chooser window")
-    session.settled_geometry(chooser, "the chooser shown again to settle")
-    outer = session.outer_rectangle(chooser)
+    outer = settled_where(session, chooser, "the chooser shown again", lambda outer: outer == first)
     found.expect(outer == first, f"the chooser shown again at {outer}, where it was left ({first})")
     close(session, chooser, "the chooser")
 
@@ -100,6 +134,9 @@ def run(session, bin_dir):
     expect_centred(found, session, screen, dialog, "the LOAD dialog")
     close(session, dialog, "the LOAD dialog")
     check(window.process.poll() is None, "the program ended with the LOAD dialog")
+    # A click while the window manager still takes the dialog away would land
+    # on what is left of it.
+    wait_until("the main window to take the focus back", lambda: session.focus() == window.window, timeout=5)
 
     click_button(session, window, "EXIT", factor)
     code = window.wait_exit()
