@@ -55,12 +55,18 @@ void Placement::Showing()
         firstPlace_ = window_->pos();
         return;
     }
-    // Left to itself, Qt maps a window again by where it believes its client
-    // was, and a window manager that re-maps a window by its frame (mutter)
-    // then brings it back one title bar off, showing after showing.
-    window_->move(lastFrame_);
+    returnWhereLeft();
     watching_ = false;
     hold_ = Hold::LastPlace;
+}
+
+// Left to itself, Qt maps a window again by where it believes its client was,
+// and a window manager that re-maps a window by its frame (mutter) then
+// brings it back one title bar off, showing after showing. So the window is
+// moved to where its frame was.
+void Placement::returnWhereLeft()
+{
+    window_->move(lastFrame_);
 }
 
 void Placement::Hiding()
@@ -120,14 +126,25 @@ bool Placement::fitToOuterSize(const QMargins& frame)
     return true;
 }
 
-// The window manager can build a frame in steps (i3 reads 0, 0, 4, 20 before
-// 2, 18, 2, 2); and the window system can report for a while the size that a
-// window had before it took its own (a message box's 640 x 480 before its
-// layout), and then its own. A move of the user's keeps both, and stands, and
-// so does a size the user gave a window that the user can resize.
+// A move of the user's keeps the frame and the size, and stands.
 bool Placement::centredByAnother(const QMargins& frame) const
 {
-    return (!frame.isNull() && frame != centredBy_) || (window_->size() != centredSize_ && sizedByItself());
+    return frameBuiltInSteps(frame) || sizeReportedLate();
+}
+
+// A window manager can build a frame in steps (i3 reads 0, 0, 4, 20 before
+// 2, 18, 2, 2), and the window is centred by each as it comes.
+bool Placement::frameBuiltInSteps(const QMargins& frame) const
+{
+    return !frame.isNull() && frame != centredBy_;
+}
+
+// The window system can report for a while the size that a window had before
+// it took its own (a message box's 640 x 480 before its layout), and then its
+// own. A size the user gave a window that the user can resize stands.
+bool Placement::sizeReportedLate() const
+{
+    return window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
 }
 
 // A frameless window has no frame for a window manager to place, yet a manager
@@ -162,7 +179,7 @@ void Placement::keepShownAgainWhereLeft()
 
 // The frame that a window manager publishes can come after the window's last
 // event of its own, and would otherwise go unseen.
-void Placement::shown()
+void Placement::hearFramePublishedLate()
 {
     if (!published_)
         published_ = OnFramePublished(window_, [this] { settle(); });
@@ -185,18 +202,13 @@ bool Placement::frameless() const
     return window_->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-bool Placement::sizedByItself() const
-{
-    return window_->minimumSize() == window_->maximumSize();
-}
-
 bool Placement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        shown();
+        hearFramePublishedLate();
         settle();
         break;
     case QEvent::Hide:

@@ -54,16 +54,20 @@ protected:
 
 private:
     void centre();
+    void returnWhereLeft();
     void settle();
     bool fitToOuterSize(const QMargins& frame);
     bool centredByAnother(const QMargins& frame) const;
-    void keepFramelessWhereAsked();
-    void keepShownAgainWhereLeft();
-    void shown();
-    void hidden();
     QMargins frame() const;
     bool frameless() const;
-    bool sizedByItself() const;
+
+    // What window managers and the window system do that placement handles.
+    bool frameBuiltInSteps(const QMargins& frame) const;
+    bool sizeReportedLate() const;
+    void keepFramelessWhereAsked();
+    void keepShownAgainWhereLeft();
+    void hearFramePublishedLate();
+    void hidden();
 
     QWidget* window_;
     FirstShowing first_;
