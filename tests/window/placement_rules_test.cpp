@@ -1,18 +1,34 @@
 // The rules that place and scale the program's windows: centring on a
-// monitor wherever it lies, and the whole scale factor that still lets the
+// monitor wherever it lies, by a frame the window manager counts in device
+// pixels at any scale factor, and the whole scale factor that still lets the
 // main window fit.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
 
-#include "centring.h"
 #include "modal_watcher.h"
+#include "placement.h"
+#include "placement_rules.h"
 #include "scale_factor.h"
 #include "show_message.h"
 #include "tapplication.h"
 #include "tform.h"
-#include "window_frame.h"
+#include "topenpicturedialog.h"
+
+namespace {
+
+std::string Describe(const QMargins& m)
+{
+    return std::to_string(m.left()) + "," + std::to_string(m.top()) + "," + std::to_string(m.right()) + "," +
+           std::to_string(m.bottom());
+}
+
+}  // namespace
 
 TEST(Centring, CentresOnTheMonitorAndStopsAtItsOwnEdge)
 {
@@ -68,7 +84,7 @@ TEST(Centring, AFramedWindowIsCentredByItsFrameAndPlacedByItsClient)
 }
 
 // Margins that no frame can have are a frame still being built, not a frame.
-TEST(WindowFrame, OnlyAFrameOfNoNegativeWidthCounts)
+TEST(SettledFrame, OnlyAFrameOfNoNegativeWidthCounts)
 {
     struct Case {
         QMargins reported;
@@ -86,8 +102,72 @@ TEST(WindowFrame, OnlyAFrameOfNoNegativeWidthCounts)
         {{1, 20, 1, -5}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettledFrame(c.reported), c.settled)
-            << c.reported.left() << "," << c.reported.top() << "," << c.reported.right() << "," << c.reported.bottom();
+        EXPECT_EQ(SettledFrame(c.reported), c.settled) << Describe(c.reported);
+}
+
+// Qt scales a monitor's positions about its top-left corner; a position comes
+// back to the nearest logical pixel.
+TEST(PixelScale, ScalesAboutTheMonitorsCorner)
+{
+    struct Case {
+        PixelScale scale;
+        QPoint logical;
+        QPoint device;
+    };
+    const Case cases[] = {
+        {{{0, 0}, 1}, {274, 295}, {274, 295}},        {{{0, 0}, 2}, {275, 57}, {550, 114}},
+        {{{0, 0}, 3}, {539, 318}, {1617, 954}},       {{{1280, 0}, 2}, {1660, 238}, {2040, 476}},
+        {{{-1920, -300}, 2}, {-1000, 0}, {-80, 300}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.scale.ToDevice(c.logical), c.device) << c.scale.factor;
+        EXPECT_EQ(c.scale.ToLogical(c.device), c.logical) << c.scale.factor;
+    }
+    const PixelScale two{{1280, 0}, 2};
+    EXPECT_EQ(two.ToLogical(QPoint(2039, 475)), QPoint(1660, 238));  // halves rounded up
+    EXPECT_EQ(two.ToDevice(QRect(1280, 0, 960, 540)), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(two.ToLogical(QSize(818, 813)), QSize(409, 407));
+}
+
+// A window manager counts its frame in device pixels, whatever the program's
+// factor: a frame's widths are no whole number of logical pixels, and the
+// client is placed in whole logical pixels so that its frame lies within a
+// device pixel of the centre. Frames as openbox, KWin and i3 draw them.
+TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
+{
+    struct Case {
+        PixelScale scale;
+        QRect area;           // logical
+        QSize client;         // logical
+        QMargins frame;       // device: left, top, right, bottom
+        QPoint client_place;  // logical
+    };
+    const Case cases[] = {
+        {{{0, 0}, 1}, {0, 0, 1280, 1024}, {201, 100}, {0, 41, 0, 0}, {539, 482}},
+        {{{0, 0}, 1}, {0, 0, 1280, 1024}, {406, 405}, {2, 18, 2, 2}, {437, 317}},
+        // 1920 x 1080 at 2: the chooser under openbox, the ABOUT box under KWin.
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {409, 407}, {1, 32, 1, 5}, {276, 73}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {380, 238}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {}, {380, 220}},
+        // A primary monitor to the right of another one.
+        {{{1280, 0}, 2}, {1280, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {1660, 238}},
+        // 3840 x 2160 at 3.
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {201, 100}, {3, 54, 3, 3}, {539, 318}},
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {410, 391}, {0, 111, 0, 0}, {435, 183}},
+        // Larger than its monitor: the frame at the monitor's edge.
+        {{{0, 0}, 2}, {0, 0, 683, 384}, {732, 433}, {0, 73, 0, 0}, {0, 37}},
+    };
+    for (const Case& c : cases) {
+        const QPoint place = CentredClient(c.scale, c.area, c.client, c.frame);
+        EXPECT_EQ(place, c.client_place) << c.scale.factor << " framed " << Describe(c.frame);
+        // The frame the user sees, in device pixels, against the centre.
+        const QRect area = c.scale.ToDevice(c.area);
+        const QSize outer = c.scale.ToDevice(c.client).grownBy(c.frame);
+        const QPoint corner = c.scale.ToDevice(place) - QPoint(c.frame.left(), c.frame.top());
+        const QPoint off = corner - CentredIn(area, outer);
+        EXPECT_LE(std::abs(off.x()), 1) << c.scale.factor << " framed " << Describe(c.frame);
+        EXPECT_LE(std::abs(off.y()), 1) << c.scale.factor << " framed " << Describe(c.frame);
+    }
 }
 
 TEST(Centring, TheScreenIsThePrimaryMonitor)
@@ -116,6 +196,94 @@ TEST(Centring, FormsAndMessageBoxesShareTheRule)
     EXPECT_EQ(form.frameGeometry(), boxPlace);
 }
 
+// A window that takes another size of its own while it is first shown (a
+// message box lays itself out only as it shows) is centred again by it; one
+// whose size the user can change keeps its place when it changes. A move
+// stands either way.
+TEST(Placement, AFixedSizeThatChangesIsCentredAgain)
+{
+    Application->Initialize();
+    const QRect screen = CentringScreen();
+    struct Case {
+        bool fixed;
+        bool centredAgain;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        QWidget window;
+        Placement placement(&window, Placement::Centred);
+        if (c.fixed)
+            window.setFixedSize(200, 100);
+        else
+            window.resize(200, 100);
+        placement.Showing();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+        const QPoint before = window.pos();
+        if (c.fixed)
+            window.setFixedSize(300, 160);
+        else
+            window.resize(300, 160);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(300, 160));
+        if (c.centredAgain)
+            EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+        else
+            EXPECT_EQ(window.pos(), before);
+        window.move(7, 9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.pos(), QPoint(7, 9)) << (c.fixed ? "fixed" : "resizable");
+    }
+}
+
+// A window placed by Placement comes back where it was left, and is centred
+// only at its first showing.
+TEST(Placement, ALaterShowingComesBackWhereItWasLeft)
+{
+    Application->Initialize();
+    QWidget window;
+    Placement placement(&window, Placement::Centred);
+    window.resize(240, 120);
+    placement.Showing();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(CentringScreen(), window.frameGeometry().size()));
+    window.move(31, 17);
+    for (int showing = 2; showing <= 3; ++showing) {
+        placement.Hiding();
+        window.hide();
+        placement.Showing();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.pos(), QPoint(31, 17)) << "showing " << showing;
+    }
+}
+
+// The file dialog opens centred on the screen by its frame, as the other
+// windows do, not over the window that opened it.
+TEST(Centring, TheFileDialogIsCentredLikeEveryWindow)
+{
+    Application->Initialize();
+    QWidget owner;
+    owner.setGeometry(3, 5, 200, 100);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QRect place;
+    ModalWatcher watcher([&](QWidget* modal) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
+        QCoreApplication::processEvents();
+        place = modal->frameGeometry();
+        modal->close();
+    });
+    TOpenPictureDialog dialog;
+    dialog.Filter = "File type bmp|*.bmp";
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    ASSERT_FALSE(place.isEmpty());
+    EXPECT_EQ(place.topLeft(), CentredIn(CentringScreen(), place.size()));
+}
+
 TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
 {
     const QSize window(732, 433);
@@ -137,4 +305,54 @@ TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
     for (const Case& c : cases)
         EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window), c.factor)
             << "desktop " << c.desktop << " on " << c.monitor.width() << "x" << c.monitor.height();
+}
+
+// The user's factor multiplies what is left of the desktop's once the window
+// fits; where it does not fit on its own, the desktop's is lowered to 1 and
+// the user's is used as given.
+TEST(ScaleFactor, TheUsersFactorMultipliesWhatFitsOfTheDesktops)
+{
+    const QSize window(732, 433);
+    struct Case {
+        int desktop;
+        QSize monitor;
+        qreal user;
+        int desktopLeft;
+    };
+    const Case cases[] = {
+        {2, {1366, 768}, 1, 1},     // 150 %, the normal size asked for: 1
+        {2, {2732, 1536}, 1, 2},    // fits at 2 as it is
+        {2, {2732, 1536}, 1.5, 2},  // 3 in all: 2196 x 1299 fits
+        {3, {2732, 1536}, 1.5, 2},  // 4.5 would not fit, 3 does
+        {3, {2732, 1536}, 2, 1},    // 4 would not fit: the user's 2 alone
+        {1, {1366, 768}, 2, 1},     // does not fit on its own: as given
+        {2, {1366, 768}, 0.5, 2},   // 1 in all
+        {4, {2928, 1732}, 2, 2},    // exactly fits at 4 in all
+        {4, {2927, 1732}, 2, 1},    // one pixel short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window, c.user), c.desktopLeft)
+            << "desktop " << c.desktop << " times " << c.user << " on " << c.monitor.width() << "x"
+            << c.monitor.height();
+}
+
+TEST(ScaleFactor, TheUsersFactorIsWhatQtTakes)
+{
+    struct Case {
+        const char* set;  // null: unset
+        qreal factor;
+    };
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    for (const Case& c : {Case{nullptr, 1}, Case{"2", 2}, Case{"1.5", 1.5}, Case{"1", 1}, Case{"", 1}, Case{"zwei", 1},
+                          Case{"0", 1}, Case{"-2", 1}}) {
+        if (c.set)
+            qputenv("QT_SCALE_FACTOR", c.set);
+        else
+            qunsetenv("QT_SCALE_FACTOR");
+        EXPECT_EQ(UserScaleFactor(), c.factor) << (c.set ? c.set : "unset");
+    }
+    if (before.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
 }

@@ -1,14 +1,15 @@
 """The scale factor on a desktop set to 150 % (Xft.dpi 144) or more: a whole
 factor, the nearest to the desktop's at which the main window still fits on
-the screen, and a factor set with QT_SCALE_FACTOR as given. At factor 2 the
-board is the exact double of the picture, each pixel a square of four."""
+the screen; a factor set with QT_SCALE_FACTOR multiplies what is left of the
+desktop's, and is used as given where it does not fit on its own. At factor 2
+the board is the exact double of the picture, each pixel a square of four."""
 
 import os
 import time
 
 from classic_picture import squares
 from main_window import BOARD_LEFT, BOARD_TOP, BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, CELL, HEIGHT, WIDTH, MainWindow
-from xsession import Findings, Image, wait_until
+from xsession import Findings, Image, set_dpi, wait_until
 
 # (screen, Xft.dpi, QT_SCALE_FACTOR or None, the factor expected)
 CASES = [
@@ -16,6 +17,12 @@ CASES = [
     ((2732, 1536), 144, None, 2),
     ((1920, 1080), 288, None, 2),
     ((2732, 1536), 288, None, 3),
+    # The normal size asked for on a 150 % laptop screen.
+    ((1366, 768), 144, "1", 1),
+    # The user's factor times what fits of the desktop's: 2 x 1.5, and 1 x 2
+    # where 3 x 2 and 2 x 2 would not fit.
+    ((2732, 1536), 192, "1.5", 3),
+    ((2732, 1536), 288, "2", 2),
     # Used as given, even where the window does not fit.
     ((1366, 768), 96, "2", 2),
 ]
@@ -65,10 +72,7 @@ def run(session, bin_dir):
         what = f"{width}x{height}, Xft.dpi {dpi}" + (f", QT_SCALE_FACTOR={explicit}" if explicit else "")
         session.use_display(session.private_server(size=(width, height)))
         server = session.processes[-1]
-        resources = os.path.join(session.workdir, "resources")
-        with open(resources, "w") as stream:
-            stream.write(f"Xft.dpi: {dpi}\n")
-        session.run("xrdb", "-merge", resources)
+        set_dpi(session.display, session.workdir, dpi)
         env = dict(session.env, **({"QT_SCALE_FACTOR": explicit} if explicit else {}))
         window = MainWindow(session, bin_dir, env=env)
         size = (window.width, window.height)

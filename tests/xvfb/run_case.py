@@ -1,5 +1,5 @@
 """Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3
-[--screen WIDTHxHEIGHT].
+[--screen WIDTHxHEIGHT] [--dpi DPI].
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
 import argparse
@@ -8,6 +8,7 @@ import sys
 import traceback
 
 import case_access
+import case_centred
 import case_chooser
 import case_desktop
 import case_game
@@ -30,6 +31,7 @@ CASES = {
     "desktop": case_desktop.run,
     "placement": case_placement.run,
     "access": case_access.run,
+    "centred": case_centred.run,
     "monitors": case_monitors.run,
     "scale": case_scale.run,
     "no_display": case_no_display.run,
@@ -48,9 +50,10 @@ def main():
     parser.add_argument("--probe", required=True, type=os.path.abspath)
     parser.add_argument("--wm", default="none", choices=("none", *MANAGERS))
     parser.add_argument("--screen", type=screen_size, help="WIDTHxHEIGHT: the size of the screen of the case's X server")
+    parser.add_argument("--dpi", type=int, help="the desktop's density (Xft.dpi) on the case's X server")
     args = parser.parse_args()
     try:
-        with Session(args.probe, args.wm, screen=args.screen) as session:
+        with Session(args.probe, args.wm, screen=args.screen, dpi=args.dpi) as session:
             print(f"display {session.display}, window manager: {args.wm}")
             CASES[args.case](session, args.bin_dir)
     except Failure as failure:

@@ -103,13 +103,25 @@ def read_ppm(path):
     return Image(width, height, pixels)
 
 
+def set_dpi(display, workdir, dpi):
+    """Sets the desktop's density on a server as desktops do, in its
+    resources (Xft.dpi), where Qt reads its scale factor."""
+    resources = os.path.join(workdir, "resources")
+    with open(resources, "w") as stream:
+        stream.write(f"Xft.dpi: {dpi}\n")
+    result = subprocess.run(["xrdb", "-merge", resources], env=dict(os.environ, DISPLAY=display),
+                            capture_output=True, text=True, timeout=20)
+    check(result.returncode == 0, f"xrdb failed ({result.returncode}): {result.stderr.strip()}")
+
+
 class Session:
     """An X server of the session's own, optionally with a window manager
     (window_managers.MANAGERS), and the tools run against it."""
 
-    def __init__(self, probe, window_manager, screen=None):
+    def __init__(self, probe, window_manager, screen=None, dpi=None):
         """screen (width, height): the size of the server's screen, by default
-        SCREEN_WIDTH x SCREEN_HEIGHT."""
+        SCREEN_WIDTH x SCREEN_HEIGHT. dpi: the desktop's density (Xft.dpi),
+        set before the window manager starts."""
         check(window_manager == "none" or window_manager in window_managers.MANAGERS,
               f"unknown window manager {window_manager}")
         self.probe = probe
@@ -120,6 +132,8 @@ class Session:
         try:
             self.display = self.private_server(size=screen)
             self.server = self.processes[-1]  # the process behind the display the session starts on
+            if dpi is not None:
+                set_dpi(self.display, self.workdir, dpi)
             if window_manager != "none":
                 self._start_window_manager(window_managers.MANAGERS[window_manager])
         except BaseException:

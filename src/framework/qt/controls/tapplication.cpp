@@ -51,7 +51,7 @@ void TApplication::Initialize()
     activation::InstallClickToFocus();
 }
 
-int TApplication::refittedScaleFactor(const TForm* form) const
+qreal TApplication::refittedScaleFactor(const TForm* form) const
 {
     return ownApplication_ && !MainForm() ? RefittedScaleFactor(form->size()) : 0;
 }
@@ -59,15 +59,24 @@ int TApplication::refittedScaleFactor(const TForm* form) const
 // Qt takes its scale factor once, as its window system starts, and a second
 // start in one process leaves parts of the first behind (its session-bus
 // connection). The program therefore starts again in its own place, before
-// any window is shown, at a factor that it then takes as the user's own.
-// Where it cannot, it goes on at the desktop's factor.
-void TApplication::startAgainAt(int scaleFactor)
+// any window is shown, at a factor that it then takes as the user's own,
+// with the desktop's left out. Where it cannot, it goes on at the factor it
+// started with.
+void TApplication::startAgainAt(qreal scaleFactor)
 {
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray user = qgetenv("QT_SCALE_FACTOR");
+    const QByteArray enabled = qgetenv("QT_ENABLE_HIGHDPI_SCALING");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
     execv(ExeName().c_str(), arguments);
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    restore("QT_SCALE_FACTOR", user);
+    restore("QT_ENABLE_HIGHDPI_SCALING", enabled);
 }
 
 void TApplication::adopt(TForm* form)

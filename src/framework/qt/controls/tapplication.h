@@ -30,13 +30,14 @@ public:
     // it is marked VisibleAtStart. The first form created becomes the main
     // form; where it would not fit on its monitor at the scale factor the
     // window system started with, the window system starts again at the
-    // largest whole factor at which it fits, before the form is built anew.
+    // largest whole factor of the desktop's at which it fits, times the
+    // user's own (RefittedScaleFactor), before the form is built anew.
     // The application destroys its forms when Run ends.
     template <class T>
     void CreateForm(T*& form)
     {
         form = new T();
-        if (const int factor = refittedScaleFactor(form))
+        if (const qreal factor = refittedScaleFactor(form))
             startAgainAt(factor);
         adopt(form);
         form->DoCreate();
@@ -64,8 +65,8 @@ public:
     static std::string TitleOf(const std::string& exeName);
 
 private:
-    int refittedScaleFactor(const TForm* form) const;
-    void startAgainAt(int scaleFactor);
+    qreal refittedScaleFactor(const TForm* form) const;
+    void startAgainAt(qreal scaleFactor);
     void adopt(TForm* form);
 
     std::unique_ptr<QApplication> ownApplication_;

@@ -8,11 +8,8 @@
 #include "accessibility.h"
 #include "activation.h"
 #include "app_title.h"
-#include "centring.h"
 #include "error_box.h"
-#include "outer_size.h"
 #include "tbutton.h"
-#include "window_frame.h"
 
 namespace {
 
@@ -80,22 +77,15 @@ void TForm::Hide()
 void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        // Placed before its window exists, a form is placed by its frame, as
-        // centring on the first showing needs.
-        if (!shownBefore_)
-            placeForFirstShowing();
-        else
-            returnToLastPlace();
+        // A form without a border has no edge to resize it by.
+        if (borderStyle_ == bsNone)
+            setFixedSize(size());
+        placement_.Showing();
         belongToMainForm();
     } else if (!visible && isVisible()) {
-        lastPlace_ = pos();
+        placement_.Hiding();
     }
     const bool heldFocus = activation::Current() == this;
-    if (!visible) {
-        firstShowing_ = false;
-        returning_ = false;
-        holdingFirstPlace_ = false;
-    }
     QWidget::setVisible(visible);
     if (!visible && heldFocus && this != MainForm())
         activation::Activate(MainForm());
@@ -120,98 +110,15 @@ void TForm::belongToMainForm()
     windowHandle()->setTransientParent(main->windowHandle());
 }
 
-void TForm::placeForFirstShowing()
+void TForm::setPosition(TPosition position)
 {
-    shownBefore_ = true;
-    firstShowing_ = true;
-    if (borderStyle_ == bsNone)
-        setFixedSize(size());
-    centre();
-    holdingFirstPlace_ = borderStyle_ == bsNone;
-    firstPlace_ = pos();
-}
-
-// A frameless form has no frame for a window manager to place, yet some
-// managers (i3, which floats it) place it as if it had theirs, one border and
-// title bar off where it was asked to go. Once it is on the screen, as it is
-// first painted, it is moved back there once, which such a manager then takes.
-void TForm::holdFirstPlace()
-{
-    if (!holdingFirstPlace_)
-        return;
-    holdingFirstPlace_ = false;
-    // Asked of the window system, which may know of the manager's placing
-    // before the form does.
-    if (windowHandle() && windowHandle()->position() != firstPlace_)
-        windowHandle()->setPosition(firstPlace_);
-}
-
-void TForm::centre()
-{
-    if (position_ == poScreenCenter)
-        CentreOnScreen(this);
-}
-
-// A form shown again is moved back to where its frame was when it was hidden.
-// Left to itself, Qt maps the window again by where it believes the client
-// was, and under some window managers (mutter, i3) it came back one title bar
-// off on every showing.
-void TForm::returnToLastPlace()
-{
-    move(lastPlace_);
-    returning_ = true;
-}
-
-// Some window managers (i3) frame a window shown again where its client was
-// all the same. Once it is framed, as it is first painted, the window is moved
-// back once more, and that move holds; any later move is the user's, or
-// another client's, and stands. The move goes to the window system whatever
-// the form believes of its position, as the client's own position, which is
-// what such managers read: the manager's placing may still be on its way.
-void TForm::holdLastPlace()
-{
-    if (!returning_)
-        return;
-    returning_ = false;
-    const QMargins frame = WindowFrame(this);
-    if (!frame.isNull())
-        windowHandle()->setPosition(lastPlace_ + QPoint(frame.left(), frame.top()));
+    position_ = position;
+    placement_.SetFirstShowing(position == poScreenCenter ? Placement::Centred : Placement::AsPlaced);
 }
 
 void TForm::setOuterSize(const QSize& size)
 {
-    outerSize_ = size;
-    fittedFrame_ = QMargins();
-    if (size.isValid())
-        resize(size);
-}
-
-// The window manager frames a window only once it is mapped; the client area
-// then shrinks to keep the outer size, unless that would cut its controls
-// off, and a form still on its first showing is centred again by its framed
-// size. While a form shown again is not yet framed, it keeps the size of its
-// last frame: resizing it then would also move it to wherever Qt believes it
-// is while the window manager takes it back, and it would not come back where
-// it was.
-void TForm::fitToOuterSize()
-{
-    if (!outerSize_.isValid() || !windowHandle())
-        return;
-    const QMargins frame = WindowFrame(this);
-    if (frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
-        return;
-    fittedFrame_ = frame;
-    resize(ClientForOuterSize(outerSize_, frame, controlsExtent()));
-    if (firstShowing_)
-        centre();
-}
-
-// The room the controls take as designed: from the client's origin to the
-// right and bottom edges of the farthest ones.
-QSize TForm::controlsExtent() const
-{
-    const QRect controls = childrenRect();
-    return controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
+    placement_.SetOuterSize(size);
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -245,22 +152,8 @@ void TForm::DoActivate()
 
 bool TForm::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::WindowActivate:
+    if (event->type() == QEvent::WindowActivate)
         activation::FocusEntered(this);
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-        fitToOuterSize();
-        break;
-    case QEvent::Paint:
-        holdFirstPlace();
-        holdLastPlace();
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 

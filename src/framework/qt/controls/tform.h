@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "designed_font.h"
+#include "placement.h"
 #include "tobject.h"
 
 class QCloseEvent;
@@ -45,9 +46,9 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Makes the form visible, brings it to the front and gives it the focus.
-    // A form placed poScreenCenter is centred on the screen (CentreOnScreen)
-    // at its first showing only, by its outer size. Afterwards it comes back
-    // where it was last seen.
+    // A form placed poScreenCenter is centred on the screen at its first
+    // showing only, by its outer rectangle, frame included. Afterwards it comes
+    // back where it was last seen (Placement).
     void Show();
 
     // Hides the form. When it held the focus, the main form takes it.
@@ -64,7 +65,7 @@ public:
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void setBorderStyle(TFormBorderStyle style);
     TPosition Position() const { return position_; }
-    void setPosition(TPosition position) { position_ = position; }
+    void setPosition(TPosition position);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     QColor Color() const;
@@ -79,7 +80,7 @@ public:
     // leave less than the controls take as designed, the client keeps that
     // room and the window grows by what is missing. Unset (invalid): the
     // designed client size stands.
-    QSize OuterSize() const { return outerSize_; }
+    QSize OuterSize() const { return placement_.OuterSize(); }
     void setOuterSize(const QSize& size);
 
     // Raises OnCreate and OnActivate. An error in the handler is shown in the
@@ -102,26 +103,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void placeForFirstShowing();
     void belongToMainForm();
     void updateWindowName();
-    void centre();
-    void fitToOuterSize();
-    QSize controlsExtent() const;
-    void returnToLastPlace();
-    void holdLastPlace();
-    void holdFirstPlace();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     bool visibleAtStart_ = false;
-    bool shownBefore_ = false;
-    bool firstShowing_ = false;
-    bool returning_ = false;
-    bool holdingFirstPlace_ = false;
-    QPoint firstPlace_;
-    QPoint lastPlace_;
-    QSize outerSize_;
-    QMargins fittedFrame_;
     QString caption_;
+    Placement placement_{this};
 };

@@ -8,28 +8,41 @@ void UseWholeScaleFactors()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-int FittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed)
+qreal UserScaleFactor()
 {
+    bool number = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+    return number && factor > 0 ? factor : 1;
+}
+
+int FittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed, qreal user)
+{
+    const auto fits = [&](int factor) {
+        const QSizeF scaled = QSizeF(designed) * (factor * user);
+        return scaled.width() <= monitor.width() && scaled.height() <= monitor.height();
+    };
     int factor = desktop;
-    while (factor > 1 && (designed.width() * factor > monitor.width() || designed.height() * factor > monitor.height()))
+    while (factor > 1 && !fits(factor))
         --factor;
     return factor < 1 ? 1 : factor;
 }
 
-int RefittedScaleFactor(const QSize& designed)
+qreal RefittedScaleFactor(const QSize& designed)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") || !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
+    if (!qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
         return 0;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return 0;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 0;
+    const qreal ratio = screen->devicePixelRatio();
+    const qreal user = UserScaleFactor();
     // Whole already; rounded without the maths library, which start-up leaves unloaded.
-    const int factor = int(screen->devicePixelRatio() + 0.5);
-    if (factor <= 1)
+    const int desktop = int(ratio / user + 0.5);
+    if (desktop <= 1)
         return 0;
-    const QSize monitor = screen->geometry().size() * factor;
-    const int fitting = FittingScaleFactor(factor, monitor, designed);
-    return fitting == factor ? 0 : fitting;
+    const QSize monitor = (QSizeF(screen->geometry().size()) * ratio).toSize();
+    const int fitting = FittingScaleFactor(desktop, monitor, designed, user);
+    return fitting == desktop ? 0 : fitting * user;
 }

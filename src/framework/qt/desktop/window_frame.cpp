@@ -13,13 +13,15 @@
 
 namespace {
 
-bool Building(const QMargins& margins)
-{
-    return margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
-}
-
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// A reply of the X server's, freed when it goes; null where there was none.
+template <typename Reply>
+XcbReply<Reply> owned(Reply* reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
 
 xcb_connection_t* x11Connection()
 {
@@ -32,37 +34,56 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
     static const xcb_atom_t extents = [connection] {
         static const char name[] = "_NET_FRAME_EXTENTS";
-        XcbReply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
-            &std::free);
+        const auto atom = owned(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
         return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
     }();
     return extents;
 }
 
 // The frame widths that the window manager publishes for the window on X
-// (_NET_FRAME_EXTENTS); none where it publishes none or the program is not
-// on X.
-QMargins PublishedFrame(const QWidget* window)
+// (_NET_FRAME_EXTENTS); none where it publishes none.
+QMargins publishedFrame(xcb_connection_t* connection, xcb_window_t window)
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return {};
     const xcb_atom_t extents = frameExtentsAtom(connection);
     if (extents == XCB_ATOM_NONE)
         return {};
-    XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, xcb_window_t(window->windowHandle()->winId()), extents,
-                                                XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
-        &std::free);
+    const auto reply = owned(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
         return {};
     const auto* widths = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     // Published as left, right, top, bottom.
-    const QMargins published{int(widths[0]), int(widths[2]), int(widths[1]), int(widths[3])};
-    return SettledFrame(published);
+    return {int(widths[0]), int(widths[2]), int(widths[1]), int(widths[3])};
+}
+
+// The widths of the frame window that holds the client: the window manager's
+// top-level window around it, the child of the root that it was reparented
+// into; none while the client is the root's child itself.
+QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
+{
+    xcb_window_t frame = client;
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (!tree)
+            return {};
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == client)
+        return {};
+    const auto outer = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    const auto inner = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+    const auto corner = owned(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, frame, 0, 0),
+                                        nullptr));
+    if (!outer || !inner || !corner)
+        return {};
+    const int left = corner->dst_x;
+    const int top = corner->dst_y;
+    return {left, top, outer->width - inner->width - left, outer->height - inner->height - top};
 }
 
 // Hears the window manager publish a frame for one window.
@@ -102,7 +123,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QObject> OnFramePublished(QWidget* window, std::function<void()> published)
+std::unique_ptr<QObject> OnFramePublished(const QWidget* window, std::function<void()> published)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle())
@@ -114,21 +135,18 @@ std::unique_ptr<QObject> OnFramePublished(QWidget* window, std::function<void()>
                                             std::move(published));
 }
 
-QMargins SettledFrame(const QMargins& reported)
-{
-    return Building(reported) ? QMargins() : reported;
-}
-
-// Where the window manager publishes the frame, that is the frame: the margins
-// that Qt reads from the frame window can belong to a frame still being built
-// (mutter's reads 0, 0, 2, 39 around a box it then frames with a 37-pixel title
-// bar) and stay so until the window is configured again, which a window framed
-// where it stands need not be.
-QMargins WindowFrame(const QWidget* window)
+QMargins ReportedFrame(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
     if (!handle || !handle->handle())
         return {};
-    const QMargins published = PublishedFrame(window);
-    return published.isNull() ? SettledFrame(handle->frameMargins()) : published;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return handle->frameMargins() * handle->devicePixelRatio();
+    const auto client = xcb_window_t(handle->winId());
+    // Where the window manager publishes the frame, that is the frame: its
+    // frame window can be larger than what it shows (mutter's holds the
+    // shadows and invisible resize borders).
+    const QMargins published = publishedFrame(connection, client);
+    return published.isNull() ? frameWindowAround(connection, client) : published;
 }

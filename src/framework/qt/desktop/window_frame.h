@@ -6,22 +6,18 @@
 
 class QWidget;
 
-// The window manager's frame around a top-level window, as the window system
-// last reported it: none (null margins) before the window is framed, and none
-// while the frame is still being built. KWin puts a new window into a frame
-// window of 1 by 1 pixels before it gives that frame its size, and margins
-// read then are negative on the right and at the bottom: they belong to no
-// frame a user sees.
-QMargins SettledFrame(const QMargins& reported);
+// The reading of a top-level window's frame, for Placement, which is its one
+// user. Widths are device pixels, as the window system counts them.
 
-// The frame that the window manager publishes for the window on X
-// (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window manager),
-// SettledFrame of the window's frame margins as Qt reads them; none for a
-// window that is not on the screen yet.
-QMargins WindowFrame(const QWidget* window);
+// The frame around the window as the window system now reports it, settled
+// or not (SettledFrame tells): on X, the widths that the window manager
+// publishes (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window
+// manager), those of the frame window that holds the client; elsewhere, Qt's
+// frame margins. None for a window that is not on the screen yet.
+QMargins ReportedFrame(const QWidget* window);
 
 // Calls published, once the window system's events in hand are handled,
 // whenever the window manager publishes a frame for the window (on X, a
 // change of _NET_FRAME_EXTENTS), for as long as the returned object lives;
 // null where no window manager can publish one.
-std::unique_ptr<QObject> OnFramePublished(QWidget* window, std::function<void()> published);
+std::unique_ptr<QObject> OnFramePublished(const QWidget* window, std::function<void()> published);

@@ -2,7 +2,7 @@
 
 #include "activation.h"
 #include "app_title.h"
-#include "centring.h"
+#include "placement.h"
 
 QString MessageText(const std::string& text)
 {
@@ -25,10 +25,8 @@ void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
 
     activation::ModalWindowScope scope(&box);
-    // The box takes its final size as it shows; it is then centred on the
-    // screen, not on whichever window happens to be active, and again by its
-    // frame once the window manager has framed it.
-    box.show();
-    CentreOnScreenWhenFramed(&box);
+    // Centred on the screen, not on whichever window happens to be active.
+    Placement placement(&box, Placement::Centred);
+    placement.Showing();
     box.exec();
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "picture_preview.h"
+#include "placement.h"
 
 namespace {
 
@@ -109,6 +110,9 @@ bool TOpenPictureDialog::Execute()
     // system moved the focus would reach the owner, which the dialog blocks,
     // and be lost.
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Centred on the screen like every window of the program, not on its owner.
+    Placement placement(&dialog, Placement::Centred);
+    placement.Showing();
     dialog.show();
     dialog.activateWindow();
     if (name)

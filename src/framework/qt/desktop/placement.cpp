@@ -1,0 +1,231 @@
+#include "placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "placement_rules.h"
+#include "window_frame.h"
+
+QRect CentringScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+namespace {
+
+// The primary monitor's scale, which the program's windows are placed by.
+PixelScale centringScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelScale{screen->geometry().topLeft(), screen->devicePixelRatio()} : PixelScale{};
+}
+
+}  // namespace
+
+Placement::Placement(QWidget* window, FirstShowing first) : window_(window), first_(first)
+{
+    window_->installEventFilter(this);
+}
+
+Placement::~Placement()
+{
+    window_->removeEventFilter(this);
+}
+
+void Placement::SetOuterSize(const QSize& outer)
+{
+    outerSize_ = outer;
+    fittedFrame_ = QMargins();
+    if (outer.isValid())
+        window_->resize(outer);
+}
+
+void Placement::Showing()
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (first_ == Centred)
+            centre();
+        watching_ = first_ == Centred && !frameless();
+        hold_ = frameless() ? Hold::FirstPlace : Hold::None;
+        firstPlace_ = window_->pos();
+        return;
+    }
+    returnWhereLeft();
+    watching_ = false;
+    hold_ = Hold::LastPlace;
+}
+
+// Left to itself, Qt maps a window again by where it believes its client was,
+// and a window manager that re-maps a window by its frame (mutter) then
+// brings it back one title bar off, showing after showing. So the window is
+// moved to where its frame was.
+void Placement::returnWhereLeft()
+{
+    window_->move(lastFrame_);
+}
+
+void Placement::Hiding()
+{
+    lastFrame_ = window_->pos();
+    lastClient_ = window_->geometry().topLeft();
+}
+
+// A window not on the screen yet is placed by its frame's corner: Qt hands the
+// position to the window manager as the frame's, which is built around the
+// client there. Once it is on the screen, its client is placed.
+void Placement::centre()
+{
+    const QRect area = CentringScreen();
+    if (area.isEmpty())
+        return;
+    centredSize_ = window_->size();
+    if (!window_->windowHandle() || !window_->testAttribute(Qt::WA_WState_Created)) {
+        window_->move(CentredIn(area, window_->size()));
+        centredBy_ = QMargins();
+        return;
+    }
+    centredBy_ = frame();
+    window_->setGeometry(QRect(CentredClient(centringScale(), area, window_->size(), centredBy_), window_->size()));
+}
+
+// The frame is read once for each look, as the window manager may publish
+// another at any moment.
+void Placement::settle()
+{
+    if (placing_ || !window_->windowHandle() || (!watching_ && !outerSize_.isValid()))
+        return;
+    // Placing sends events of its own.
+    placing_ = true;
+    const QMargins frame = this->frame();
+    const bool fitted = fitToOuterSize(frame);
+    if (watching_ && (fitted || centredByAnother(frame)))
+        centre();
+    placing_ = false;
+}
+
+// The window manager frames a window only once it is mapped; the client then
+// shrinks to keep the outer size. While a window shown again is not yet
+// framed, it keeps the size of its last frame: resizing it then would also
+// move it to wherever Qt believes it is while the window manager takes it
+// back, and it would not come back where it was left.
+bool Placement::fitToOuterSize(const QMargins& frame)
+{
+    if (!outerSize_.isValid() || frame == fittedFrame_ || (frame.isNull() && !fittedFrame_.isNull()))
+        return false;
+    fittedFrame_ = frame;
+    const QRect controls = window_->childrenRect();
+    // The room the controls take as designed: from the client's origin to the
+    // right and bottom edges of the farthest ones.
+    const QSize room = controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
+    window_->resize(ClientForOuterSize(centringScale(), outerSize_, frame, room));
+    return true;
+}
+
+// A move of the user's keeps the frame and the size, and stands.
+bool Placement::centredByAnother(const QMargins& frame) const
+{
+    return frameBuiltInSteps(frame) || sizeReportedLate();
+}
+
+// A window manager can build a frame in steps (i3 reads 0, 0, 4, 20 before
+// 2, 18, 2, 2), and the window is centred by each as it comes.
+bool Placement::frameBuiltInSteps(const QMargins& frame) const
+{
+    return !frame.isNull() && frame != centredBy_;
+}
+
+// The window system can report for a while the size that a window had before
+// it took its own (a message box's 640 x 480 before its layout), and then its
+// own. A size the user gave a window that the user can resize stands.
+bool Placement::sizeReportedLate() const
+{
+    return window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
+}
+
+// A frameless window has no frame for a window manager to place, yet a manager
+// that floats it (i3) places it as if it had its own, one border and title bar
+// off where it was asked to go. Once it is on the screen, as it is first
+// painted, it is moved back there once, which such a manager then takes.
+void Placement::keepFramelessWhereAsked()
+{
+    if (hold_ != Hold::FirstPlace)
+        return;
+    hold_ = Hold::None;
+    // Asked of the window system, which may know of the manager's placing
+    // before the window does.
+    if (window_->windowHandle() && window_->windowHandle()->position() != firstPlace_)
+        window_->windowHandle()->setPosition(firstPlace_);
+}
+
+// A window manager can frame a window shown again where its client was (i3),
+// which puts the frame one title bar low. Once it is framed, as it is first
+// painted, its client is moved back once more to where it was left, and that
+// holds; any later move is the user's, or another client's, and stands. The
+// move goes to the window system whatever the window believes of its position:
+// the manager's placing may still be on its way.
+void Placement::keepShownAgainWhereLeft()
+{
+    if (hold_ != Hold::LastPlace)
+        return;
+    hold_ = Hold::None;
+    if (!frame().isNull())
+        window_->windowHandle()->setPosition(lastClient_);
+}
+
+// The frame that a window manager publishes can come after the window's last
+// event of its own, and would otherwise go unseen.
+void Placement::hearFramePublishedLate()
+{
+    if (!published_)
+        published_ = OnFramePublished(window_, [this] { settle(); });
+}
+
+void Placement::hidden()
+{
+    watching_ = false;
+    hold_ = Hold::None;
+    published_.reset();
+}
+
+QMargins Placement::frame() const
+{
+    return SettledFrame(ReportedFrame(window_));
+}
+
+bool Placement::frameless() const
+{
+    return window_->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+bool Placement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        hearFramePublishedLate();
+        settle();
+        break;
+    case QEvent::Hide:
+        hidden();
+        break;
+    case QEvent::Paint:
+        keepFramelessWhereAsked();
+        keepShownAgainWhereLeft();
+        settle();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        settle();
+        break;
+    default:
+        break;
+    }
+    return false;
+}

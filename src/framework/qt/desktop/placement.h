@@ -1,0 +1,89 @@
+#pragma once
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <memory>
+
+class QWidget;
+
+// The primary monitor's rectangle on the desktop, the screen that the
+// program's windows are centred on wherever it lies, so that all of a game's
+// windows open on one monitor; empty when there is none.
+QRect CentringScreen();
+
+// Places one top-level window on the screen, showing after showing:
+// - its first showing centred by its outer rectangle, frame included, where
+//   it is centred; where it was placed otherwise;
+// - a later showing where it was left, however it was moved meanwhile;
+// - while its first showing lasts, centred again whenever the frame that the
+//   window manager puts around it settles on other widths, or the window
+//   takes another size that is not the user's (a message box takes its own
+//   only as it shows), until the user moves it;
+// - designed by its outer size, the client fitted to what the frame leaves
+//   of it whenever the frame changes.
+// It is the one reader of the frame, and the one place where the window
+// system's device pixels meet the logical pixels that the window is placed in.
+class Placement : public QObject {
+public:
+    enum FirstShowing { AsPlaced, Centred };
+
+    explicit Placement(QWidget* window, FirstShowing first = AsPlaced);
+    ~Placement() override;
+
+    void SetFirstShowing(FirstShowing first) { first_ = first; }
+
+    // The size of the whole window, frame included, when it is designed by it;
+    // invalid: the client's size stands.
+    void SetOuterSize(const QSize& outer);
+    QSize OuterSize() const { return outerSize_; }
+
+    // Places the window as it is about to become visible. The owner calls it
+    // before it shows the window: placed before its window exists, a window is
+    // placed by its frame's corner.
+    void Showing();
+
+    // Takes note of where the window is as it is about to be hidden, which is
+    // where a later showing brings it back. The owner calls it before it
+    // hides the window.
+    void Hiding();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void centre();
+    void returnWhereLeft();
+    void settle();
+    bool fitToOuterSize(const QMargins& frame);
+    bool centredByAnother(const QMargins& frame) const;
+    QMargins frame() const;
+    bool frameless() const;
+
+    // What window managers and the window system do that placement handles.
+    bool frameBuiltInSteps(const QMargins& frame) const;
+    bool sizeReportedLate() const;
+    void keepFramelessWhereAsked();
+    void keepShownAgainWhereLeft();
+    void hearFramePublishedLate();
+    void hidden();
+
+    QWidget* window_;
+    FirstShowing first_;
+    QSize outerSize_;
+    QMargins fittedFrame_;
+    bool shownBefore_ = false;
+    QPoint lastFrame_;
+    QPoint lastClient_;
+
+    // The present showing.
+    enum class Hold { None, FirstPlace, LastPlace };
+    bool watching_ = false;
+    Hold hold_ = Hold::None;
+    QPoint firstPlace_;
+    QMargins centredBy_;
+    QSize centredSize_;
+    bool placing_ = false;
+    std::unique_ptr<QObject> published_;
+};

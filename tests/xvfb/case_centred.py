@@ -1,0 +1,144 @@
+"""Every window that the program centres is centred by its outer frame, the
+frame the user sees, at the desktop's scale factor (Xft.dpi 96 gives 1, 192
+gives 2): the main window, the chooser's first showing, the "ABOUT" box and
+the "LOAD" dialog, within one device pixel. The chooser keeps its designed
+outer size around the frame, and comes back where it was left. The frames that
+window managers draw are counted in device pixels."""
+
+from case_chooser import GRID_HEIGHT, GRID_WIDTH, OUTER_HEIGHT, OUTER_WIDTH
+from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow
+from xsession import Failure, Findings, check, wait_until
+
+# A centre that an odd leftover puts half a pixel off, and a position in whole
+# device-independent pixels, each cost up to a pixel of the centre's own
+# truncation; one device pixel in all.
+TOLERANCE = 1
+
+
+def screen_size(session):
+    for line in session.run("xdpyinfo").splitlines():
+        if "dimensions:" in line:
+            width, height = line.split()[1].split("x")
+            return int(width), int(height)
+    raise AssertionError("xdpyinfo names no dimensions")
+
+
+def centred(screen, size):
+    return tuple(max(0, (screen[i] - size[i]) // 2) for i in (0, 1))
+
+
+def click_button(session, window, name, factor):
+    x, y = BUTTONS[name]
+    session.click(window.x + (x + BUTTON_WIDTH // 2) * factor, window.y + (y + BUTTON_HEIGHT // 2) * factor)
+
+
+def open_window(session, window, name, factor, what):
+    """Clicks the button and returns the one other window of the program that it shows."""
+    click_button(session, window, name, factor)
+
+    def opened():
+        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window]
+        return shown if shown else None
+
+    shown = wait_until(what, opened, timeout=10)
+    check(len(shown) == 1, f"{name} showed {len(shown)} windows")
+    return shown[0]
+
+
+def off_centre(screen, outer):
+    expected = centred(screen, outer[2:])
+    return outer[0] - expected[0], outer[1] - expected[1]
+
+
+def settled_where(session, window, what, holds):
+    """The window's outer rectangle once it has settled where holds(outer)
+    is true, or the last one seen if it does not within the deadline. A
+    window manager under load can take its time over a client's request and
+    leave the window still for a while before it does."""
+    seen = [None]
+
+    def probe():
+        session.settled_geometry(window, f"{what} to settle")
+        seen[0] = session.outer_rectangle(window)
+        return holds(seen[0])
+
+    try:
+        wait_until(what, probe, timeout=5)
+    except Failure:
+        pass
+    return seen[0]
+
+
+def expect_centred(found, session, screen, window, what, size=None):
+    """Checks the window's outer rectangle against the screen's centre, and
+    against the outer size that size(frame widths) gives, and returns it."""
+    def expected_size():
+        return size(session.frame_widths(window)) if size else None
+
+    def holds(outer):
+        wanted = expected_size()
+        return (max(map(abs, off_centre(screen, outer))) <= TOLERANCE
+                and (wanted is None or all(abs(outer[2 + i] - wanted[i]) <= TOLERANCE for i in (0, 1))))
+
+    outer = settled_where(session, window, what, holds)
+    off = off_centre(screen, outer)
+    found.expect(max(map(abs, off)) <= TOLERANCE,
+                 f"{what}: the outer frame {outer[2]}x{outer[3]} (frame widths {session.frame_widths(window)}) at "
+                 f"{outer[:2]}, {off[0]:+d},{off[1]:+d} from the centre {centred(screen, outer[2:])}")
+    wanted = expected_size()
+    if wanted:
+        found.expect(all(abs(outer[2 + i] - wanted[i]) <= TOLERANCE for i in (0, 1)),
+                     f"{what}: the outer size is {outer[2]}x{outer[3]}, expected {wanted[0]}x{wanted[1]}")
+    return outer
+
+
+def close(session, window, what):
+    session.ask_to_close(window)
+    wait_until(f"{what} to close", lambda: not session.viewable(window), timeout=5)
+
+
+def run(session, bin_dir):
+    found = Findings()
+    screen = screen_size(session)
+    window = MainWindow(session, bin_dir)
+    factor = window.width // WIDTH
+    check((window.width, window.height) == (WIDTH * factor, HEIGHT * factor) and factor >= 1,
+          f"the main window is {window.width}x{window.height}, no whole factor of {WIDTH}x{HEIGHT}")
+    print(f"screen {screen[0]}x{screen[1]}, factor {factor}")
+    expected = centred(screen, (window.width, window.height))
+    off = (window.x - expected[0], window.y - expected[1])
+    found.expect(max(map(abs, off)) <= TOLERANCE,
+                 f"the main window at {window.x},{window.y}, {off[0]:+d},{off[1]:+d} from the centre {expected}")
+
+    chooser = open_window(session, window, "STANDART", factor, "the chooser to be shown")
+
+    def designed(frame):
+        """Its designed outer size, unless the frame would leave the grid less room."""
+        left, right, top, bottom = frame
+        return (max(OUTER_WIDTH * factor, GRID_WIDTH * factor + left + right),
+                max(OUTER_HEIGHT * factor, GRID_HEIGHT * factor + top + bottom))
+
+    first = expect_centred(found, session, screen, chooser, "the chooser's first showing", designed)
+    close(session, chooser, "the chooser")
+    again = open_window(session, window, "STANDART", factor, "the chooser to be shown again")
+    check(again == chooser, "STANDART showed a second chooser window")
+    outer = settled_where(session, chooser, "the chooser shown again", lambda outer: outer == first)
+    found.expect(outer == first, f"the chooser shown again at {outer}, where it was left ({first})")
+    close(session, chooser, "the chooser")
+
+    box = open_window(session, window, "ABOUT", factor, "the ABOUT box to open")
+    expect_centred(found, session, screen, box, "the ABOUT box")
+    close(session, box, "the ABOUT box")
+
+    dialog = open_window(session, window, "LOAD", factor, "the LOAD dialog to open")
+    expect_centred(found, session, screen, dialog, "the LOAD dialog")
+    close(session, dialog, "the LOAD dialog")
+    check(window.process.poll() is None, "the program ended with the LOAD dialog")
+    # A click while the window manager still takes the dialog away would land
+    # on what is left of it.
+    wait_until("the main window to take the focus back", lambda: session.focus() == window.window, timeout=5)
+
+    click_button(session, window, "EXIT", factor)
+    code = window.wait_exit()
+    found.expect(code == 0, f"EXIT ended the program with exit code {code}")
+    found.done()
