@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "image.h"
@@ -14,8 +15,12 @@ IndexedImage background();
 // glyph side by side on olive, which is drawn transparent.
 IndexedImage exitGlyph();
 
-// The program icon at `size` pixels: 0xAARRGGBB, rows top to bottom.
+// The program icon at `size` pixels: 0xAARRGGBB, rows top to bottom. The
+// sizes up to 32 pixels are drawn for their pixel grid.
 std::vector<uint32_t> mainIcon(int size);
+
+// The program icon as an SVG document, the design of the larger sizes.
+std::string mainIconSvg();
 
 // The 32 x 32 icon in the 16 standard colours, with its transparency mask
 // (true where the pixel is transparent).

@@ -1,4 +1,4 @@
-# zorvan_discover_tests(TARGET [TEST_SUFFIX SUFFIX] [DISCOVERY_TIMEOUT SECONDS]
+# zorvan_discover_tests(TARGET [TEST_SUFFIX SUFFIX] [TEST_FILTER PATTERN] [DISCOVERY_TIMEOUT SECONDS]
 #                       [ENVIRONMENT VAR=VALUE...] [PROPERTIES NAME VALUE...])
 # The GoogleTest cases of TARGET as CTest tests, each run with ENVIRONMENT and,
 # in the sanitized build, with ZORVAN_SANITIZER_TEST_PROPERTIES.
@@ -8,10 +8,10 @@
 # word and the rest is lost. The environment is therefore set after the
 # discovery, by a script of this folder's that CTest reads next.
 function(zorvan_discover_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_SUFFIX;DISCOVERY_TIMEOUT" "ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_SUFFIX;TEST_FILTER;DISCOVERY_TIMEOUT" "ENVIRONMENT;PROPERTIES")
   string(MAKE_C_IDENTIFIER "zorvan_tests_${target}${arg_TEST_SUFFIX}" test_list)
   set(options TEST_LIST ${test_list})
-  foreach(option TEST_SUFFIX DISCOVERY_TIMEOUT)
+  foreach(option TEST_SUFFIX TEST_FILTER DISCOVERY_TIMEOUT)
     if(DEFINED arg_${option})
       list(APPEND options ${option} ${arg_${option}})
     endif()

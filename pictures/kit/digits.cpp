@@ -57,7 +57,7 @@ std::vector<Path> glyph(int d)
 
 }  // namespace
 
-Shape number(int value, Vec2 centre, float height, float weight)
+std::vector<Path> strokePaths(int value, Vec2 centre, float height)
 {
     const std::string text = std::to_string(value);
     const float scale = height / (kCellHeight - 2.4f);  // the strokes span 1.2 .. 14.8
@@ -73,7 +73,12 @@ Shape number(int value, Vec2 centre, float height, float weight)
             all.push_back(std::move(p));
         }
     }
-    return strokes(all, height * weight);
+    return all;
+}
+
+Shape number(int value, Vec2 centre, float height, float weight)
+{
+    return strokes(strokePaths(value, centre, height), height * weight);
 }
 
 }  // namespace digits

@@ -7,8 +7,11 @@ namespace digits {
 constexpr float kCellWidth = 10.0f;
 constexpr float kCellHeight = 16.0f;
 
-// The number's outline, its figures `height` pixels tall, centred on `centre`.
-// `weight` is the stroke width as a fraction of the height.
+// The centre lines of the number's strokes, its figures `height` pixels tall,
+// centred on `centre`: polylines drawn with round caps and joins.
+std::vector<std::vector<Vec2>> strokePaths(int value, Vec2 centre, float height);
+
+// The number's outline: its stroke paths drawn `weight` times the height wide.
 Shape number(int value, Vec2 centre, float height, float weight = 0.14f);
 
 }  // namespace digits

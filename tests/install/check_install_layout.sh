@@ -70,19 +70,8 @@ else
     fi
 fi
 
-# The icons, one per size, each a PNG of that size.
-png_signature=89504e470d0a1a0a
-for size in $icon_sizes; do
-    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
-    if [[ ! -f $icon ]]; then
-        fail "icon $icon missing"
-        continue
-    fi
-    header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-    [[ ${header:0:16} == "$png_signature" ]] || { fail "$icon is not a PNG"; continue; }
-    width=$((16#${header:32:8})) height=$((16#${header:40:8}))
-    [[ $width == "$size" && $height == "$size" ]] || fail "$icon is ${width}x${height}, not ${size}x${size}"
-done
+# The icons, one per size, each a PNG of that size, and the scalable one.
+bash "$(dirname "$0")/check_icons.sh" "$prefix/share" "$app_id" "$icon_sizes" || fail "the icons are not all there"
 
 # The software centre's entry, the manual page and the documents.
 [[ -f $prefix/share/metainfo/$app_id.metainfo.xml ]] || fail "metainfo $app_id.metainfo.xml missing"

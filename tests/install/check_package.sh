@@ -12,7 +12,9 @@
 #                         caller sets SOURCE_DATE_EPOCH) and no owner of the build
 #                         (see check_package_archives.py); no shipped file names the
 #                         folder of the sources or of the build
-#   metadata APP_ID       the metainfo and the .desktop entry validate and agree with the files shipped
+#   metadata APP_ID "ICON_SIZES"
+#                         the metainfo and the .desktop entry validate and agree with the files
+#                         shipped; the icon is there at every size and as an SVG (see check_icons.sh)
 #   clean                 removes WORK_DIR
 set -uo pipefail
 step=$1 work=$2
@@ -59,7 +61,7 @@ lintian)
         fail "lintian finds a program of $(basename "$deb") unhardened or carrying unneeded sections"
     ;;
 metadata)
-    app_id=$1
+    app_id=$1 icon_sizes=$2
     need appstreamcli; need desktop-file-validate
     root=$work/root
     metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
@@ -78,8 +80,8 @@ metadata)
     [[ -x $root/usr/games/$command ]] || fail "Exec=$command: no such command in /usr/games"
     icon_line=$(grep -m1 '^Icon=' "$desktop") icon=${icon_line#Icon=}
     [[ $icon == "$app_id" ]] || fail "Icon=$icon, expected the application's name $app_id"
-    icons=("$root"/usr/share/icons/hicolor/*/apps/"$icon".png)
-    [[ -f ${icons[0]} ]] || fail "no icon $icon.png in the hicolor theme"
+    bash "$(dirname "$0")/check_icons.sh" "$root/usr/share" "$icon" "$icon_sizes" ||
+        fail "the hicolor theme lacks an icon $icon at some size"
     ;;
 hardening)
     build=$1 compiler=$2

@@ -2,15 +2,30 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "bmp_fields.h"
+#include "icon_file.h"
 #include "picture_table.h"
 #include "tbitmap.h"
 
 namespace {
+
+constexpr int kThemeSizes[] = {ZORVAN_ICON_SIZES};
+
+QImage themeIcon(int size)
+{
+    const std::string n = std::to_string(size);
+    return QImage(QString::fromStdString(artworkPath("icons/hicolor/" + n + "x" + n + "/apps/zorvan.png")));
+}
 
 // Qt widens 5- and 6-bit channels by shifting, without filling the low
 // bits, so 16-bit files may differ by up to 7 per channel.
@@ -74,15 +89,85 @@ TEST(QtReadsArtwork, IconFileAndThemeIcons)
                 ASSERT_EQ(ico.pixel(x, y) & 0xFFFFFF, bmp.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
             }
 
-    for (const int size : {32, 48, 64, 128, 256}) {
-        const std::string n = std::to_string(size);
-        QImage png(QString::fromStdString(artworkPath("icons/hicolor/" + n + "x" + n + "/apps/zorvan.png")));
+    for (const int size : kThemeSizes) {
+        const QImage png = themeIcon(size);
         ASSERT_FALSE(png.isNull()) << size;
         EXPECT_EQ(png.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0) << size;
         const QRgb middle = png.pixel(size / 2, size / 2);
         EXPECT_EQ(qAlpha(middle), 255) << size;
     }
+}
+
+// Every image of the icon file as Qt's icon reader reads it and as ours does.
+TEST(QtReadsArtwork, EveryImageOfTheIconFile)
+{
+    const std::vector<uint8_t> bytes = readBytes(artworkPath("mainicon.ico"));
+    const std::vector<ico::Image> ours = ico::decode(bytes.data(), bytes.size());
+    QImageReader reader(QString::fromStdString(artworkPath("mainicon.ico")));
+    ASSERT_EQ(reader.imageCount(), int(ours.size()));
+    ASSERT_GT(ours.size(), 1u);
+    for (size_t i = 0; i < ours.size(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(int(i)));
+        const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const ico::Image& image = ours[i];
+        ASSERT_EQ(theirs.size(), QSize(image.pixels.width, image.pixels.height)) << i;
+        int differ = 0;
+        for (int y = 0; y < theirs.height(); ++y)
+            for (int x = 0; x < theirs.width(); ++x) {
+                const QRgb q = theirs.pixel(x, y);
+                const uint8_t alpha = image.alpha[size_t(y) * size_t(image.pixels.width) + size_t(x)];
+                differ += qAlpha(q) != alpha || (alpha == 255 && (q & 0xFFFFFF) != (image.pixels.row(y)[x] & 0xFFFFFF));
+            }
+        EXPECT_EQ(differ, 0) << "image " << i << ", " << theirs.width() << " pixels";
+    }
+}
+
+// The scalable icon is an SVG document of the larger sizes' design: drawn
+// at their size, it gives their pixels but for the anti-aliasing of edges.
+TEST(Artwork, ScalableIconIsTheDesignOfTheLargerSizes)
+{
+    const std::string path = artworkPath("icons/hicolor/scalable/apps/zorvan.svg");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 256 256"));
+    int elements = 0;
+    while (!xml.atEnd())
+        elements += xml.readNext() == QXmlStreamReader::StartElement;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(elements, 16 * 5);  // every tile, its edges and its figures
+
+#ifdef ZORVAN_RSVG_CONVERT
+    for (const int size : {256, 128}) {
+        QProcess render;
+        render.start(QStringLiteral(ZORVAN_RSVG_CONVERT),
+                     {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"), QString::number(size),
+                      QString::fromStdString(path)});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+        // Premultiplied, so that no colour counts where nothing is drawn.
+        const QImage drawn =
+            QImage::fromData(render.readAllStandardOutput()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage png = themeIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(drawn.size(), png.size()) << size;
+        int64_t sum = 0, far = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y))[x];
+                const QRgb b = reinterpret_cast<const QRgb*>(png.constScanLine(y))[x];
+                const int d = std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                        std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                sum += d;
+                far += d > 64;
+            }
+        EXPECT_LT(double(sum) / (size * size), 3.0) << size;
+        EXPECT_LT(double(far) / (size * size), 0.01) << size;
+    }
+#endif
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bmp_fields.h"
+#include "icon_file.h"
 #include "picture_table.h"
 #include "tbitmap.h"
 
@@ -258,17 +260,41 @@ TEST_P(ArtworkFile, LoadsAtItsSizeAndShowsItsPicture)
 INSTANTIATE_TEST_SUITE_P(All, ArtworkFile, ::testing::ValuesIn(kArtwork),
                          [](const auto& info) { return info.param.name.substr(0, info.param.name.find('.')); });
 
-// The program's icon file holds the icon bitmap's one image.
-TEST(Artwork, IconFileHoldsOne32By32ImageIn16Colours)
+// The icon's first image is the 32 x 32 one in 16 colours; the sizes that a
+// window lists follow it in 32-bit colour.
+TEST(Artwork, IconIs32By32In16ColoursThenEveryWindowSize)
 {
     const std::vector<uint8_t> ico = readBytes(artworkPath("mainicon.ico"));
-    ASSERT_GE(ico.size(), 22u + 40u + 64u + 32u * 16u + 32u * 4u);
+    const int sides[] = {32, 16, 22, 24, 48, 64};
+    ASSERT_GE(ico.size(), 6u + 16u * std::size(sides) + 40u + 64u + 32u * 16u + 32u * 4u);
     EXPECT_EQ(ico[2] | ico[3] << 8, 1);  // an icon
-    EXPECT_EQ(ico[4] | ico[5] << 8, 1);  // one image
-    EXPECT_EQ(ico[6], 32);
-    EXPECT_EQ(ico[7], 32);
-    EXPECT_EQ(ico[8], 16);
-    EXPECT_EQ(ico[12] | ico[13] << 8, 4);  // bits per pixel
+    ASSERT_EQ(size_t(ico[4] | ico[5] << 8), std::size(sides));
+    for (size_t i = 0; i < std::size(sides); ++i) {
+        const uint8_t* entry = &ico[6 + 16 * i];
+        EXPECT_EQ(entry[0], sides[i]) << i;
+        EXPECT_EQ(entry[1], sides[i]) << i;
+        EXPECT_EQ(entry[2], i == 0 ? 16 : 0) << i;                  // colours in the table
+        EXPECT_EQ(entry[6] | entry[7] << 8, i == 0 ? 4 : 32) << i;  // bits per pixel
+    }
+    const std::vector<ico::Image> images = ico::decode(ico.data(), ico.size());
+    ASSERT_EQ(images.size(), std::size(sides));
+    for (size_t i = 0; i < std::size(sides); ++i) {
+        const ico::Image& image = images[i];
+        ASSERT_EQ(image.pixels.width, sides[i]);
+        ASSERT_EQ(image.pixels.height, sides[i]);
+        // The rounded square leaves the corners clear; its middle is opaque.
+        EXPECT_EQ(image.alpha.front(), 0) << sides[i];
+        EXPECT_EQ(image.alpha[size_t(sides[i] / 2) * size_t(sides[i] + 1)], 255) << sides[i];
+    }
+
+    TBitmap bmp;
+    bmp.LoadFromFile(artworkPath("mainicon.bmp"));
+    // The icon's 32 x 32 image is that bitmap where it is opaque.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (images[0].alpha[size_t(y) * 32 + size_t(x)]) {
+                ASSERT_EQ(opaque(images[0].pixels.row(y)[x]), bmp.Pixel(x, y)) << x << "," << y;
+            }
 }
 
 }  // namespace

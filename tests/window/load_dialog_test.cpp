@@ -1,25 +1,36 @@
 // The picture-file dialog of "LOAD" as its user meets it: a typed path wins
 // over the file offered again, the preview shows the picture and its size,
-// the list shows whole names and sizes, and no file, however large or odd,
-// holds the dialog up.
+// the list shows every column whole, nothing moves as the selection changes,
+// and no file, however large or odd, holds the dialog up.
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <ostream>
 
 #include "bmp_file.h"
 #include "large_bmp.h"
 #include "picture_preview.h"
 #include "window_fixture.h"
+
+// Shown as text when a check fails.
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
+}
 
 namespace {
 
@@ -177,11 +188,16 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
     EXPECT_LT(longestPause, 2000);
 }
 
-// The list beside the preview shows every name and every size whole.
-TEST_F(LoadDialogTest, ListShowsWholeNamesAndSizes)
+// The detailed list beside the preview shows every column whole, in the
+// user's language (the tests run once in each of several): the name, the
+// size, the type and the date of every entry, and each heading, side by side
+// without scrolling sideways.
+TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
 {
     WriteBmp24(path("a picture with a rather long name.bmp"), 300, 300,
                [](int32_t x, int32_t y) { return CoordinateColour(x, y, 4); });
+    WriteBytes(path("not a picture.bmp"), std::string(100, 'x'));
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("more pictures")));
     runLoad([&](QFileDialog* dialog) {
         dialog->selectFile(QString::fromStdString(path("classik.bmp")));
         waitUntilListed(dialog);
@@ -189,16 +205,91 @@ TEST_F(LoadDialogTest, ListShowsWholeNamesAndSizes)
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->isVisible());
         const QHeaderView* header = list->header();
-        EXPECT_LE(header->sectionPosition(1) + header->sectionSize(1), list->viewport()->width());
+        ASSERT_EQ(header->count(), 4);
+        const int last = header->logicalIndex(header->count() - 1);
+        EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last), list->viewport()->width());
         const QFontMetrics metrics(list->font());
         const QModelIndex root = list->rootIndex();
         ASSERT_GT(list->model()->rowCount(root), 10);
-        for (int row = 0; row < list->model()->rowCount(root); ++row)
-            for (int column : {0, 1}) {
+        for (int column = 0; column < header->count(); ++column) {
+            const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), header->sectionSize(column) - 8)
+                << heading.toStdString();
+            for (int row = 0; row < list->model()->rowCount(root); ++row) {
                 const QModelIndex item = list->model()->index(row, column, root);
                 const QRect cell = list->visualRect(item);
-                const int text = metrics.horizontalAdvance(item.data().toString());
-                EXPECT_LE(text, cell.width() - 8) << item.data().toString().toStdString();
+                const QString text = item.data().toString();
+                EXPECT_LE(metrics.horizontalAdvance(text), cell.width() - 8)
+                    << text.toStdString() << " (column " << column << ")";
             }
+        }
+    });
+}
+
+// Clicking in the list among bitmaps, a file that is none and a folder moves
+// no part of the dialog: not the list, the lines beside it, the preview or
+// the buttons.
+TEST_F(LoadDialogTest, NoPartMovesAsTheSelectionChanges)
+{
+    WriteBytes(path("not a picture.bmp"), std::string(100, 'x'));
+    WriteBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("more pictures")));
+    writePicture("mine.bmp", 77);
+    form->OpenPictureDialog1.FileName = path("classik.bmp");
+    runLoad([&](QFileDialog* dialog) {
+        auto* preview = dialog->findChild<PicturePreview*>();
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(model, nullptr);
+        QList<QWidget*> parts = {list,
+                                 dialog->findChild<QWidget*>(QStringLiteral("sidebar")),
+                                 preview,
+                                 preview->findChild<QLabel*>(QStringLiteral("picture")),
+                                 preview->findChild<QLabel*>(QStringLiteral("pictureSize")),
+                                 nameField(dialog)};
+        for (auto* splitter : dialog->findChildren<QSplitter*>())
+            for (int i = 1; i < splitter->count(); ++i)
+                parts << splitter->handle(i);
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            for (auto* button : box->buttons())
+                parts << button;
+        ASSERT_FALSE(parts.contains(nullptr));
+        // Where each part lies, and the room that the preview asks for: the
+        // same whatever it shows, so that no size of the dialog moves it.
+        auto where = [&] {
+            QList<QRect> rects;
+            for (QWidget* part : parts)
+                rects << QRect(part->mapTo(dialog, QPoint(0, 0)), part->size());
+            rects << QRect(QPoint(), preview->sizeHint()) << QRect(QPoint(), preview->minimumSizeHint());
+            return rects;
+        };
+        const char* const choices[] = {"mine.bmp", "not a picture.bmp", "wide.bmp",          "more pictures",
+                                       "p_01.bmp", "more pictures",     "not a picture.bmp", "classik.bmp"};
+        QList<QRect> first;
+        for (const char* choice : choices) {
+            SCOPED_TRACE(choice);
+            const QString file = QString::fromStdString(path(choice));
+            const QModelIndex item = model->index(file);
+            ASSERT_TRUE(item.isValid());
+            list->scrollTo(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 5000));
+            QApplication::processEvents();
+            if (first.isEmpty()) {
+                first = where();
+                continue;
+            }
+            const QList<QRect> now = where();
+            for (qsizetype i = 0; i < now.size(); ++i) {
+                const QWidget* part = i < parts.size() ? parts[i] : preview;
+                EXPECT_EQ(now[i], first[i])
+                    << part->metaObject()->className() << " " << part->objectName().toStdString()
+                    << (i < parts.size()    ? ""
+                        : i == parts.size() ? " size hint"
+                                            : " minimum");
+            }
+        }
     });
 }

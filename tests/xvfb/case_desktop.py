@@ -23,6 +23,29 @@ def expect_names(found, session, window, title, program):
     found.expect(value == f'"{program}", "{program}"', f"{program}: the main window's WM_CLASS is {value}")
 
 
+def icon_sizes(session, window):
+    """The images that the window's _NET_WM_ICON lists, as (width, height)
+    in its order; None where its values do not hold whole images."""
+    line = session.run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+    _, equals, values = line.partition(" = ")
+    numbers = [int(value) for value in values.split(",")] if equals else []
+    sizes, at = [], 0
+    while at + 2 <= len(numbers):
+        width, height = numbers[at], numbers[at + 1]
+        sizes.append((width, height))
+        at += 2 + width * height
+    return sizes if at == len(numbers) else None
+
+
+def expect_icon(found, session, window):
+    """The window offers its icon at the sizes of a menu (16) to a task
+    switcher's (64), for the window system to pick from, not one to scale."""
+    sizes = icon_sizes(session, window.window)
+    wanted = [(side, side) for side in (16, 22, 24, 32, 48, 64)]
+    found.expect(sizes is not None and sorted(sizes) == wanted,
+                 f"the main window's _NET_WM_ICON lists {sizes}, expected the sizes {wanted}")
+
+
 def renamed_copy(session, bin_dir, name):
     """The program file copied under another name into a folder of its own,
     beside its pictures."""
@@ -81,6 +104,7 @@ def run(session, bin_dir):
     folders, env = fresh_home(session)
     window = MainWindow(session, bin_dir, env=env)
     expect_names(found, session, window, "zorvan", "zorvan")
+    expect_icon(found, session, window)
 
     board = window.start_classic_game()
     left_click_with_right_in_between(session, window, 12)

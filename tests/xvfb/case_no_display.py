@@ -1,8 +1,9 @@
-"""The program started where it can open no X display: from a text console
-or over ssh (no display at all), with a DISPLAY that does not answer, and on
-a Wayland session without XWayland. Where Qt's Wayland plugin is installed
-it runs on Wayland itself; everywhere else it says in one line that it
-needs an X display or XWayland and ends with status 1, never a crash."""
+"""The program started where it can open no display: from a text console
+or over ssh (no display at all), with a DISPLAY that does not answer, on a
+Wayland session without XWayland, and with a platform named in
+QT_QPA_PLATFORM that cannot start. Where Qt's Wayland plugin is installed it
+runs on Wayland itself; everywhere else it says in one line what failed for
+each platform tried and ends with status 1, never a crash."""
 
 import os
 import socket
@@ -11,8 +12,6 @@ import time
 
 from case_desktop import renamed_copy
 from xsession import Failure, Findings, check, wait_until
-
-NEEDS = "the game needs an X display or XWayland"
 
 
 def platform_plugins():
@@ -34,12 +33,16 @@ def run_to_end(program, env, cwd):
     return result.returncode, result.stderr.splitlines()
 
 
-def expect_refusal(found, what, program, env, cwd, mention):
+def expect_refusal(found, what, program, env, cwd, says, never=()):
+    """One line on stderr that names what failed: every text of `says`, and
+    none of `never`."""
     code, lines = run_to_end(program, env, cwd)
     print(f"{what}: status {code}, stderr {lines}")
     found.expect(code == 1, f"{what}: exit status {code}, expected 1 (a negative status is the signal that ended it)")
-    found.expect(len(lines) == 1 and lines[0].startswith("zorvan: ") and NEEDS in lines[0] and mention in lines[0],
-                 f"{what}: one line on stderr that says the game needs an X display or XWayland and names {mention!r}")
+    line = lines[0] if len(lines) == 1 else ""
+    found.expect(line.startswith("zorvan: cannot start: ") and all(text in line for text in says)
+                 and not any(text in line for text in never),
+                 f"{what}: one line on stderr that names {says}" + (f" and not {list(never)}" if never else ""))
 
 
 def unanswered_display():
@@ -108,19 +111,48 @@ def run(session, bin_dir):
     cwd = session.workdir
     installed = platform_plugins()
     check(os.path.exists(os.path.join(installed, "libqwayland-generic.so")), "Qt's Wayland plugin is not installed")
-
-    expect_refusal(found, "no display at all", program, without_display(session), cwd, "DISPLAY")
+    no_wayland_plugin = plugins_without_wayland(session, bin_dir, installed)
+    x_display = session.env["DISPLAY"]
+    no_x = "X display"
 
     held, silent = unanswered_display()
     with held:
-        expect_refusal(found, f"DISPLAY {silent} that does not answer", program,
-                       without_display(session, DISPLAY=silent), cwd, f'"{silent}"')
+        wayland_socket = start_weston(session)
+        wayland = without_display(session, WAYLAND_DISPLAY=wayland_socket)
+        refusals = [
+            ("no display at all", program, without_display(session),
+             ["there is no display", "neither DISPLAY nor WAYLAND_DISPLAY is set"], []),
+            (f"DISPLAY {silent} that does not answer", program, without_display(session, DISPLAY=silent),
+             [f'the X display "{silent}" cannot be opened'], ["Wayland"]),
+            ("Wayland without Qt's Wayland plugin", no_wayland_plugin, wayland,
+             ["no XWayland (DISPLAY is not set)", "qt6-wayland", "is not installed"], []),
+            (f"Wayland without Qt's Wayland plugin beside a DISPLAY {silent} that does not answer", no_wayland_plugin,
+             dict(wayland, DISPLAY=silent), [f'the X display "{silent}" cannot be opened', "qt6-wayland"], []),
+            # A platform that the user names is the one the line speaks of,
+            # though the program would have run on X here.
+            ("QT_QPA_PLATFORM=wayland beside X, without a compositor", program,
+             without_display(session, DISPLAY=x_display, QT_QPA_PLATFORM="wayland"),
+             ['QT_QPA_PLATFORM is "wayland"', "no Wayland compositor (WAYLAND_DISPLAY is not set)"], [no_x]),
+            ("QT_QPA_PLATFORM=wayland with a WAYLAND_DISPLAY that does not answer", program,
+             without_display(session, DISPLAY=x_display, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="nowhere"),
+             ['QT_QPA_PLATFORM is "wayland"', 'no Wayland compositor answers at "nowhere"'], [no_x]),
+            ("QT_QPA_PLATFORM=wayland without Qt's Wayland plugin", no_wayland_plugin,
+             dict(wayland, QT_QPA_PLATFORM="wayland"),
+             ['QT_QPA_PLATFORM is "wayland"', 'platform plugin "wayland" (qt6-wayland) is not installed'], [no_x]),
+            ("QT_QPA_PLATFORM=xcb on Wayland without X", program, dict(wayland, QT_QPA_PLATFORM="xcb"),
+             ['QT_QPA_PLATFORM is "xcb"', "there is no X display (DISPLAY is not set)"], ["Wayland compositor"]),
+            (f"QT_QPA_PLATFORM=xcb;wayland with a DISPLAY {silent} that does not answer", program,
+             without_display(session, DISPLAY=silent, QT_QPA_PLATFORM="xcb;wayland"),
+             ['QT_QPA_PLATFORM is "xcb;wayland"', f'the X display "{silent}" cannot be opened',
+              "no Wayland compositor (WAYLAND_DISPLAY is not set)"], []),
+            ("QT_QPA_PLATFORM naming no plugin", program,
+             without_display(session, DISPLAY=x_display, QT_QPA_PLATFORM="nosuch"),
+             ['QT_QPA_PLATFORM is "nosuch"', 'platform plugin "nosuch" is not installed'], [no_x, "qt6-wayland"]),
+        ]
+        for what, run_program, env, says, never in refusals:
+            expect_refusal(found, what, run_program, env, cwd, says, never)
 
-        wayland = without_display(session, WAYLAND_DISPLAY=start_weston(session))
         expect_wayland_window(found, session, "Wayland without XWayland", program, wayland)
         expect_wayland_window(found, session, f"Wayland beside a DISPLAY {silent} that does not answer", program,
                               dict(wayland, DISPLAY=silent))
-
-    expect_refusal(found, "Wayland without Qt's Wayland plugin", plugins_without_wayland(session, bin_dir, installed),
-                   wayland, cwd, "qt6-wayland")
     found.done()

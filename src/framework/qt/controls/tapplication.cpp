@@ -48,6 +48,9 @@ void TApplication::Initialize()
     const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+    // On Wayland the app id, by which a desktop finds the program's menu
+    // entry, its name and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
     activation::InstallClickToFocus();
 }
 

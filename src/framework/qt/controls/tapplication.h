@@ -18,8 +18,9 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Prepares the window system (unless the process already did) with the
-    // icon "MAINICON" built into the program and Qt's own texts in the
-    // user's language. Reads no command line, and keeps Qt from keeping
+    // icon "MAINICON" built into the program, the name of the program's
+    // desktop entry (its app id on Wayland) and Qt's own texts in the user's
+    // language. Reads no command line, and keeps Qt from keeping
     // settings of its own. Where no display can be opened, it says so and
     // ends the process (StartWindowSystem).
     void Initialize();

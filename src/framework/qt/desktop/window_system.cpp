@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,20 +32,62 @@ std::string quoted(const QByteArray& value)
     return '"' + value.toStdString() + '"';
 }
 
-// Why the window system could not start, from what the environment offered it.
+// Qt's notice while it starts that it has no plugin of that name at all, as
+// opposed to one that it found and that could not start.
+bool pluginMissing(const Starting& start, const QByteArray& platform)
+{
+    const QString notice = QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(QLatin1String(platform));
+    return std::any_of(start.held.begin(), start.held.end(),
+                       [&notice](const HeldNotice& held) { return held.text.startsWith(notice); });
+}
+
+// What kept one platform that Qt tried from starting.
+std::string whyNot(const Starting& start, const QByteArray& platform)
+{
+    const bool wayland = platform.startsWith("wayland");
+    if (pluginMissing(start, platform))
+        return "Qt's platform plugin " + quoted(platform) + (wayland ? " (qt6-wayland)" : "") + " is not installed";
+    if (platform == "xcb") {
+        const QByteArray display = qgetenv("DISPLAY");
+        return display.isEmpty() ? "there is no X display (DISPLAY is not set)"
+                                 : "the X display " + quoted(display) + " cannot be opened";
+    }
+    if (wayland) {
+        const QByteArray session = qgetenv("WAYLAND_DISPLAY");
+        return session.isEmpty() ? "there is no Wayland compositor (WAYLAND_DISPLAY is not set)"
+                                 : "no Wayland compositor answers at " + quoted(session);
+    }
+    return "Qt's platform " + quoted(platform) + " cannot be started";
+}
+
+// Why the window system could not start, for each platform that Qt tried:
+// those that the user named, or those that the program chose from the
+// environment (choosePlatform), which Qt's own choice, X, stands for when
+// neither session is set.
 std::string whyNoDisplay(const Starting& start)
 {
-    const QByteArray display = qgetenv("DISPLAY");
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QByteArray tried = qgetenv("QT_QPA_PLATFORM");
+    if (tried.isEmpty())
+        tried = "xcb";
+    std::string why;
     if (!start.askedPlatform.isEmpty())
-        return "Qt's platform " + quoted(start.askedPlatform) + " (QT_QPA_PLATFORM) cannot be started";
-    if (!display.isEmpty())
-        return "the X display " + quoted(display) + " cannot be opened" +
-               (wayland ? ", nor the Wayland session through Qt's Wayland plugin (qt6-wayland)" : "");
-    if (wayland)
-        return "this Wayland session has no XWayland (DISPLAY is not set), and Qt's Wayland plugin (qt6-wayland) "
-               "is missing or cannot reach it";
-    return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        why = "QT_QPA_PLATFORM is " + quoted(start.askedPlatform) + ", and ";
+    else if (!x && !wayland)
+        return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    else if (!x)
+        why = "this Wayland session has no XWayland (DISPLAY is not set), and ";
+    bool first = true;
+    for (const QByteArray& entry : tried.split(';')) {
+        const qsizetype arguments = entry.indexOf(':');
+        const QByteArray platform = (arguments < 0 ? entry : entry.left(arguments)).trimmed();
+        if (platform.isEmpty())
+            continue;
+        why += (first ? "" : ", and ") + whyNot(start, platform);
+        first = false;
+    }
+    return why;
 }
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -52,8 +95,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     // Qt gives up with a fatal message when no platform plugin could open a
     // display; it would then abort the process.
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        const std::string line = starting->program + ": cannot start: " + whyNoDisplay(*starting) +
-                                 "; the game needs an X display or XWayland\n";
+        const std::string line = starting->program + ": cannot start: " + whyNoDisplay(*starting) + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         _exit(1);

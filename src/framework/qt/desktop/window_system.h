@@ -10,7 +10,8 @@ class QApplication;
 //
 // Where no display can be opened (a text console, ssh without X, a Wayland
 // session without XWayland or Qt's Wayland plugin, a DISPLAY that does not
-// answer) it says so in one line on stderr and ends the process with exit
-// status 1. Qt's own notices while it starts are passed on once it has
+// answer, a platform named in QT_QPA_PLATFORM that cannot start) it says so
+// in one line on stderr, naming what failed for each platform tried, and
+// ends the process with exit status 1. Qt's own notices while it starts are passed on once it has
 // started, and left out when it could not.
 std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv);

@@ -80,12 +80,20 @@ PicturePreview::PicturePreview(QWidget* parent)
     : QWidget(parent), picture_(new QLabel(this)), size_(new QLabel(this)), mailbox_(std::make_shared<Mailbox>())
 {
     mailbox_->preview = this;
-    picture_->setMinimumSize(kPreviewSide, kPreviewSide);
+    // The pane asks for the same room whatever it shows, a picture, a text or
+    // nothing, so that the dialog around it never moves: the picture's square
+    // inside its frame, and one line for its size.
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setFrameShape(QFrame::StyledPanel);
     picture_->setObjectName(QStringLiteral("picture"));
+    const int framed = kPreviewSide + 2 * picture_->frameWidth();
+    picture_->setFixedWidth(framed);
+    picture_->setMinimumHeight(framed);
+    picture_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     size_->setObjectName(QStringLiteral("pictureSize"));
     size_->setAlignment(Qt::AlignCenter);
+    size_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    size_->setFixedHeight(size_->fontMetrics().height());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture_, 1);

@@ -1,44 +1,124 @@
 #include "topenpicturedialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <vector>
 
 #include "picture_preview.h"
 #include "placement.h"
 
 namespace {
 
-// Widens the dialog until its detailed list shows whole names and sizes
-// beside the preview: the name column and a size column wide enough for the
-// longest size text, without scrolling sideways.
-void makeRoomy(QFileDialog& dialog)
+// One entry of a filter "description|pattern;pattern|description|...".
+struct FilterEntry {
+    QString description;
+    QStringList patterns;
+};
+
+std::vector<FilterEntry> filterEntries(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    std::vector<FilterEntry> entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries.push_back({parts[i], parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    return entries;
+}
+
+// The widest of the texts, as the list shows them.
+int widest(const QFontMetrics& metrics, const QStringList& texts)
+{
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text));
+    return width;
+}
+
+// What the size, type and date columns can show in the user's language:
+// sizes at the widest of each unit, the type of a folder and of a file of
+// each pattern that the filter lets through, and dates of every month.
+QStringList sizeTexts()
+{
+    QStringList texts;
+    for (qint64 unit = 1; unit <= (qint64(1) << 50); unit *= 1024)
+        texts << QLocale::system().formattedDataSize(unit * 1024 - 1)
+              << QLocale::system().formattedDataSize(unit * 1000);
+    return texts;
+}
+
+// A file's type is its MIME type's comment, as Qt's file icon provider gives
+// it, and a file that the filter lets through has the type of its name.
+QStringList typeTexts(const QFileDialog& dialog, const std::vector<FilterEntry>& filter)
+{
+    QStringList texts;
+    if (const QAbstractFileIconProvider* types = dialog.iconProvider())
+        texts << types->type(QFileInfo(dialog.directory().absolutePath()));
+    const QMimeDatabase mimeTypes;
+    for (const FilterEntry& entry : filter)
+        for (QString pattern : entry.patterns) {
+            pattern.replace(QLatin1Char('*'), QLatin1Char('x')).replace(QLatin1Char('?'), QLatin1Char('x'));
+            const QMimeType type = mimeTypes.mimeTypeForFile(pattern, QMimeDatabase::MatchExtension);
+            texts << (type.comment().isEmpty() ? type.name() : type.comment());
+        }
+    return texts;
+}
+
+QStringList dateTexts()
+{
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month)
+        texts << QLocale::system().toString(QDateTime(QDate(2028, month, 28), QTime(20, 58, 58)), QLocale::ShortFormat);
+    return texts;
+}
+
+// The detailed list shows every column whole: the size, type and date
+// columns as wide as the widest text they can show, the name column as wide
+// as the names of the folder listed, and the dialog wide enough to show them
+// side by side (as far as the screen allows). The widths are set before the
+// dialog shows, and the names' again whenever a folder has been listed, so
+// that nothing moves as the user picks files.
+void showEveryColumnWhole(QFileDialog& dialog, const std::vector<FilterEntry>& filter)
 {
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list)
+    if (!list || list->header()->count() < 4)
         return;
     QHeaderView* header = list->header();
     const QFontMetrics metrics(list->font());
-    const int longestSize = metrics.horizontalAdvance(QStringLiteral("1,023.9 MiB")) +
-                            4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
-    const int sizeColumn = std::max(header->sectionSize(1), longestSize);
-    header->resizeSection(1, sizeColumn);
+    const int margins = 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const QStringList texts[] = {{}, sizeTexts(), typeTexts(dialog, filter), dateTexts()};
+    for (int column = 1; column < 4; ++column)
+        header->resizeSection(column, std::max({header->sectionSize(column), header->sectionSizeHint(column),
+                                                widest(metrics, texts[column]) + margins}));
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, list, [list] {
+            const int before = list->header()->sectionSize(0);
+            list->resizeColumnToContents(0);
+            if (list->header()->sectionSize(0) < before)
+                list->header()->resizeSection(0, before);
+        });
+
+    // The list keeps the room for them, as far as the screen has it beside
+    // the dialog's other parts, and the dialog opens at the size that gives it.
+    const int wanted = header->length() + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+    const int others = dialog.sizeHint().width() - list->sizeHint().width();
+    const int room = dialog.screen() ? dialog.screen()->availableGeometry().width() - others : wanted;
+    list->setMinimumWidth(std::max(0, std::min(wanted, room)));
     dialog.resize(dialog.sizeHint());
-    dialog.layout()->activate();
-    const int wanted = header->sectionSize(0) + sizeColumn + list->verticalScrollBar()->sizeHint().width() +
-                       2 * list->frameWidth();
-    const int missing = wanted - list->width();
-    if (missing > 0)
-        dialog.resize(dialog.width() + missing, dialog.height());
 }
 
 // The program keeps no settings and writes no files, and neither does Qt's
@@ -61,13 +141,9 @@ void keepNoSettings()
 
 QStringList TOpenPictureDialog::NameFilters(const std::string& filter)
 {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
-    }
+    for (const FilterEntry& entry : filterEntries(filter))
+        entries << QStringLiteral("%1 (%2)").arg(entry.description, entry.patterns.join(QLatin1Char(' ')).simplified());
     return entries;
 }
 
@@ -104,7 +180,7 @@ bool TOpenPictureDialog::Execute()
         });
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
-    makeRoomy(dialog);
+    showEveryColumnWhole(dialog, filterEntries(Filter));
 
     // The dialog takes the keyboard as it shows: keys typed before the window
     // system moved the focus would reach the owner, which the dialog blocks,

@@ -2,7 +2,8 @@
 #include <QIcon>
 #include <QString>
 
-// The first image of a Windows icon file built into the program, decoded by
-// our own bitmap reader with its transparency mask; a null icon when the
-// resource is missing or damaged. Needs none of Qt's image-format plugins.
+// The images of a Windows icon file built into the program, each at its own
+// size, read by the graphics layer's icon reader with their transparency; a
+// null icon when the resource is missing or holds no readable image. Needs
+// none of Qt's image-format plugins.
 QIcon LoadResourceIcon(const QString& resource);
