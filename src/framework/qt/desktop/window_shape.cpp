@@ -1,0 +1,112 @@
+#include "window_shape.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+// A translucent window gets no background from Qt, not even the colour it is
+// given: this paints it, within the shape only. While it does, the window
+// does not fill its background itself: Qt takes a window that does for one
+// that covers all its pixels, and leaves what lies outside the shape as it
+// was when it draws the window into an image.
+class ShapedBackground : public QObject {
+public:
+    ShapedBackground(QWidget* window, const QRegion& region)
+        : QObject(window),
+          window_(window),
+          region_(region),
+          filled_(window->autoFillBackground()),
+          noBackground_(window->testAttribute(Qt::WA_NoSystemBackground))
+    {
+        setObjectName(kName);
+        window->installEventFilter(this);
+        window->setAutoFillBackground(false);
+    }
+
+    // The window's own background as it was before it was shaped.
+    void restoreBackground()
+    {
+        window_->setAttribute(Qt::WA_NoSystemBackground, noBackground_);
+        window_->setAutoFillBackground(filled_);
+    }
+
+    // Clips each child that reaches outside the shape to its part of it.
+    // Qt clips a child's painting and input to the child's own mask, never to
+    // its top-level window's.
+    void maskChildren()
+    {
+        for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            const QRegion part = region_ & place;
+            if (part == QRegion(place))
+                continue;
+            // An empty mask is no mask; a child wholly outside gets one that
+            // holds none of its pixels.
+            child->setMask(part.isEmpty() ? QRegion(-1, -1, 1, 1) : part.translated(-place.topLeft()));
+            masked_.emplace_back(child);
+        }
+    }
+
+    void unmaskChildren()
+    {
+        for (const QPointer<QWidget>& child : masked_)
+            if (child)
+                child->clearMask();
+        masked_.clear();
+    }
+
+    static ShapedBackground* of(QWidget* window)
+    {
+        return window->findChild<ShapedBackground*>(kName, Qt::FindDirectChildrenOnly);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            QPainter painter(window_);
+            painter.setClipRegion(region_ & static_cast<QPaintEvent*>(event)->region());
+            painter.fillRect(window_->rect(), window_->palette().brush(window_->backgroundRole()));
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kName = "zorvan-shaped-background";
+    QWidget* window_;
+    QRegion region_;
+    bool filled_;
+    bool noBackground_;
+    std::vector<QPointer<QWidget>> masked_;
+};
+
+}  // namespace
+
+void ShapeWindow(QWidget* window, const QRegion& region)
+{
+    UnshapeWindow(window);
+    auto* shaped = new ShapedBackground(window, region);
+    // A translucent window gets a visual with alpha on X only when it is
+    // made, so this comes before the window system window.
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setMask(region);
+    shaped->maskChildren();
+}
+
+void UnshapeWindow(QWidget* window)
+{
+    window->clearMask();
+    ShapedBackground* shaped = ShapedBackground::of(window);
+    if (!shaped)
+        return;
+    window->setAttribute(Qt::WA_TranslucentBackground, false);
+    shaped->restoreBackground();
+    shaped->unmaskChildren();
+    delete shaped;
+}
