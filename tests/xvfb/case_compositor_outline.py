@@ -3,15 +3,15 @@ windows without applying X shapes: weston nested in the session's X server
 and sway on its headless backend, with the program on the compositor itself
 and on its XWayland. In the compositor's own picture of its screen, the
 window covers the ellipse and not its rectangle: the corners show what lies
-behind. Where the compositor routes input by the window's input region, a
-press in a corner reaches the window behind."""
+behind. Where the compositor routes presses by the window's input region
+(weston, natively), a press in a corner reaches the window behind."""
 
 import os
 import re
 import subprocess
 
 from case_outline import ellipse_value
-from compositors import WESTON_SIZE, Sway, Weston, drawn_area, wait_for_window
+from compositors import Sway, Weston, drawn_area, wait_for_window
 from main_window import HEIGHT, WIDTH
 from xsession import Findings, check, wait_until
 
@@ -21,7 +21,6 @@ ELLIPSE_SIZE = (723, 424)
 
 
 def check_ellipse(found, screen, reference, where):
-    """Returns the window's top-left corner on the screen, from its ellipse."""
     count, box = drawn_area(screen, reference)
     check(box is not None, f"{where}: nothing of the window is drawn")
     share = count / (WIDTH * HEIGHT)
@@ -33,7 +32,6 @@ def check_ellipse(found, screen, reference, where):
     found.expect(abs(count - ELLIPSE) <= ELLIPSE // 200,
                  f"{where}: the ellipse's {ELLIPSE} pixels are drawn, not the rectangle's {WIDTH * HEIGHT} "
                  f"(drawn: {count})")
-    return box[0] - 3, box[1] - 3
 
 
 class Behind:
@@ -58,66 +56,62 @@ class Behind:
                 for x, y in re.findall(r"state: pressed, x: ([-\d.]+), y: ([-\d.]+)", self.text())]
 
 
-def run_program(found, compositor, bin_dir, native, where):
-    """Starts the program and checks its outline; returns the process and the
-    window's top-left corner."""
+def start_program(compositor, bin_dir, native, what):
+    """Starts the program; returns its process, the screen with its window
+    drawn, and the screen before."""
     program = os.path.join(bin_dir, "zorvan")
     check(os.access(program, os.X_OK), f"{program} is not built")
     reference = compositor.screen()
     process = compositor.start([program], native=native)
-    screen = wait_for_window(compositor, process, f"the main window to be drawn ({where})", reference)
-    return process, check_ellipse(found, screen, reference, where)
+    return process, wait_for_window(compositor, process, what, reference), reference
 
 
-def weston_case(native):
-    where = "weston, " + ("natively" if native else "on its XWayland")
-
-    def run(session, bin_dir):
-        found = Findings()
-        weston = Weston(session)
-        process, origin = run_program(found, weston, bin_dir, native, where)
-        if native:
-            check_press_behind_weston(found, weston, process, bin_dir, origin)
-        found.done()
-
-    return run
-
-
-def check_press_behind_weston(found, weston, process, bin_dir, origin):
-    """weston routes presses by the surface's input region: a press in a
-    corner of the program's window reaches the window behind it. The program
-    is started again over a window that fills the output."""
+def stop(process):
     process.terminate()
     process.wait(timeout=10)
-    reference = weston.screen()
-    behind = Behind(weston, WESTON_SIZE, os.path.join(weston.runtime, "behind.log"))
-    drawn = wait_for_window(weston, behind.process, "the window behind to be drawn", reference)
+
+
+def check_press_behind(found, compositor, bin_dir, where):
+    """Starts the program over a window that fills the output and presses in
+    a corner of the program's window: the window behind takes the press. On
+    the compositor itself, what is drawn is the window alone, without a
+    shadow, so the ellipse tells where the window is."""
+    reference = compositor.screen()
+    behind = Behind(compositor, compositor.size, os.path.join(compositor.runtime, "behind.log"))
+    drawn = wait_for_window(compositor, behind.process, "the window behind to be drawn", reference)
     # weston places it where it likes, partly off the output.
     _, (left, top, _, _) = drawn_area(drawn, reference)
-    process, origin = run_program(found, weston, bin_dir, True, "weston, natively, over a window")
-    x, y = origin[0] + 1, origin[1] + 1
-    weston.click(x, y)
+    process, screen, reference = start_program(compositor, bin_dir, True, f"the main window over another ({where})")
+    # The ellipse begins 3 pixels in; one pixel in is a corner.
+    _, (x, y, _, _) = drawn_area(screen, reference)
+    x, y = x - 2, y - 2
+    compositor.click(x, y)
     presses = wait_until("the press in the corner to reach a window", behind.presses, timeout=5)
     found.expect(presses == [(x - left, y - top)],
-                 f"weston: a press at the corner ({x}, {y}) reached the window behind, at ({x - left}, {y - top}) "
+                 f"{where}: a press at the corner ({x}, {y}) reached the window behind, at ({x - left}, {y - top}) "
                  f"of it (it took {presses})")
+    stop(process)
 
 
-def sway_case(native):
-    where = "sway, " + ("natively" if native else "on its XWayland")
+def compositor_case(compositor_class, native):
+    where = f"{compositor_class.__name__.lower()}, " + ("natively" if native else "on its XWayland")
 
     def run(session, bin_dir):
         found = Findings()
-        sway = Sway(session)
-        run_program(found, sway, bin_dir, native, where)
+        compositor = compositor_class(session)
+        process, screen, reference = start_program(compositor, bin_dir, native, f"the main window ({where})")
+        check_ellipse(found, screen, reference, where)
+        stop(process)
+        if native and compositor.routes_presses_by_input_region:
+            check_press_behind(found, compositor, bin_dir, where)
         found.done()
 
     return run
 
 
 CASES = {
-    "outline_weston": weston_case(native=True),
-    "outline_weston_xwayland": weston_case(native=False),
-    "outline_sway": sway_case(native=True),
-    "outline_sway_xwayland": sway_case(native=False),
+    "outline_weston": compositor_case(Weston, native=True),
+    "outline_weston_xwayland": compositor_case(Weston, native=False),
+    "outline_sway": compositor_case(Sway, native=True),
+    "outline_sway_xwayland": compositor_case(Sway, native=False),
 }

@@ -41,16 +41,13 @@ focus-animation=none
 """.format(*BACKGROUND)
 
 # Every window floats at its own size and place, without borders: the
-# program's frameless window shows as itself. A window titled "behind" is
-# tiled instead, and so fills the output under the floating ones.
+# program's frameless window shows as itself.
 SWAY_CONFIG = """output * bg #{:02x}{:02x}{:02x} solid_color
 output * mode {}x{}
 default_border none
 default_floating_border none
-focus_follows_mouse no
 for_window [app_id=".*"] floating enable, border none
 for_window [class=".*"] floating enable, border none
-for_window [title="^behind$"] floating disable
 xwayland enable
 """.format(*BACKGROUND, *SWAY_SIZE)
 
@@ -59,11 +56,14 @@ UNPRIVILEGED = "nobody"
 
 def shows_behind(pixel):
     """Whether a pixel shows the compositor's background, or a shade of it:
-    weston draws a shadow under the windows of its XWayland, and the window's
-    transparent corners show that shadow."""
+    weston draws a shadow under the windows of its XWayland, at least half as
+    bright as the background, and the window's transparent corners show that
+    shadow. Black is no such shade: it is what an opaque window's corners
+    show where the compositor draws them without their shape."""
     r, g, b = pixel
     base_r, base_g, base_b = BACKGROUND
-    return abs(g * base_r - r * base_g) <= 2 * base_r and abs(b * base_r - r * base_b) <= 3 * base_r and b <= base_b
+    shade = abs(g * base_r - r * base_g) <= 2 * base_r and abs(b * base_r - r * base_b) <= 3 * base_r
+    return shade and base_b // 3 <= b <= base_b
 
 
 def drawn_area(image, reference):
@@ -119,7 +119,13 @@ def log_tail(path):
 class Weston:
     """weston with its X11 backend on the session's X server, and with its
     XWayland. Runs as the user the case runs as: weston itself does not
-    refuse root."""
+    refuse root. It gives a press to the surface under the pointer by the
+    surfaces' input regions. (A window on its XWayland takes presses over
+    its whole rectangle: XWayland does not hand weston the window's shape,
+    and a press outside it goes to no X window.)"""
+
+    routes_presses_by_input_region = True
+    size = WESTON_SIZE
 
     def __init__(self, session):
         check(shutil.which("weston"), "weston is not installed: scripts/deps test installs it")
@@ -134,17 +140,13 @@ class Weston:
         self.log = os.path.join(self.runtime, "log")
         env = self.environment()
         env["DISPLAY"] = session.display
-        width, height = WESTON_SIZE
+        width, height = self.size
         with open(self.log, "wb") as log:
             self.process = session.start(
                 ["weston", "--backend=x11-backend.so", f"--width={width}", f"--height={height}",
                  f"--socket={self.socket}", f"--config={config}", "--xwayland", "--idle-time=0"],
                 env=env, cwd=self.runtime, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.x_display = wait_until("weston to start its XWayland", self._x_display)
-        # weston moves its pointer by the X pointer's motions, from the top-left
-        # corner of its output, where it starts, and stops it at the output's
-        # edges: from the X screen's corner on, the two go together.
-        session.run("xdotool", "mousemove", "0", "0")
         wait_until("weston to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
 
     def _x_display(self):
@@ -173,21 +175,29 @@ class Weston:
         return self.session.start(args, env=self.program_environment(native), cwd=self.runtime, **popen)
 
     def screen(self):
-        width, height = WESTON_SIZE
+        width, height = self.size
         return self.session.grab(0, 0, width, height)
 
     def click(self, x, y):
         """A press and release of the left button at a point of weston's
-        output: weston takes the X server's pointer, and draws its own. The
-        pointer comes from a pixel away: a client hears where it is by its
-        motion."""
-        self.session.run("xdotool", "mousemove", str(x - 1), str(y - 1))
+        output: weston takes the X server's pointer, and draws its own.
+        weston moves its pointer by the X pointer's motions that it sees,
+        and stops it at its output's edges: from the X screen's top-left
+        corner on, the two go together. The pointer then comes from a pixel
+        away: a client hears where it is by its motion."""
+        for point in ((0, 0), (x - 1, y - 1)):
+            self.session.run("xdotool", "mousemove", *map(str, point))
         self.session.click(x, y)
 
 
 class Sway:
     """sway on its headless backend with the pixman renderer, and with its
-    XWayland; as the unprivileged user where the case runs as root."""
+    XWayland; as the unprivileged user where the case runs as root. sway
+    (1.7) gives every press within a floating window's rectangle to that
+    window, whatever its input region: the window behind never takes one."""
+
+    routes_presses_by_input_region = False
+    size = SWAY_SIZE
 
     def __init__(self, session):
         for program in ("sway", "swaymsg", "swaybg", "grim", "Xwayland"):
@@ -214,12 +224,18 @@ class Sway:
             self.process = session.start(self.prefix + ["sway", "-c", config], env=env, cwd=self.runtime,
                                          stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.socket, self.ipc = wait_until("sway to take clients", self._sockets)
+        # sway names its XWayland's display only to what it starts.
         self.msg("exec", "printenv DISPLAY > $XDG_RUNTIME_DIR/display")
-        display_file = os.path.join(self.runtime, "display")
-        self.x_display = wait_until("sway to name its XWayland", lambda: os.path.exists(display_file) and open(
-            display_file).read().strip())
-        width, height = SWAY_SIZE
+        self.x_display = wait_until("sway to name its XWayland", self._x_display)
+        width, height = self.size
         wait_until("sway to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
+
+    def _x_display(self):
+        try:
+            with open(os.path.join(self.runtime, "display")) as stream:
+                return stream.read().strip()
+        except OSError:
+            return None
 
     def _sockets(self):
         if self.process.poll() is not None:
@@ -245,6 +261,10 @@ class Sway:
         return env
 
     def start(self, args, native=True, **popen):
+        if self.prefix:
+            found = subprocess.run(self.prefix + ["test", "-x", args[0]]).returncode == 0
+            check(found, f"{UNPRIVILEGED} cannot run {args[0]}: sway's clients run as that user when the tests "
+                  "run as root, and the build tree must be readable by it")
         return self.session.start(self.prefix + list(args), env=self.program_environment(native), cwd=self.runtime,
                                   **popen)
 
