@@ -8,6 +8,7 @@ wlroots compositors (sway) refuse to run as root: where the cases run as
 root, sway, and every client started inside it, runs as the unprivileged user
 nobody, with a runtime folder of its own."""
 
+import atexit
 import glob
 import os
 import pwd
@@ -203,15 +204,17 @@ class Sway:
         for program in ("sway", "swaymsg", "swaybg", "grim", "Xwayland"):
             check(shutil.which(program), f"{program} is not installed: scripts/deps test installs it")
         self.session = session
-        self.runtime = tempfile.mkdtemp(prefix="sway-", dir=session.workdir)
         self.prefix = []
         if os.geteuid() == 0:
             user = pwd.getpwnam(UNPRIVILEGED)
-            # The user reaches its runtime folder through the session's
-            # folder, which it can pass but not read.
-            os.chmod(session.workdir, 0o711)
+            # Where the user reaches it: the session's own folder may lie in
+            # folders that only root may pass.
+            self.runtime = tempfile.mkdtemp(prefix="zorvan-sway-", dir="/tmp")
+            atexit.register(shutil.rmtree, self.runtime, True)
             os.chown(self.runtime, user.pw_uid, user.pw_gid)
             self.prefix = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"]
+        else:
+            self.runtime = tempfile.mkdtemp(prefix="sway-", dir=session.workdir)
         os.chmod(self.runtime, 0o700)
         config = os.path.join(self.runtime, "config")
         with open(config, "w") as stream:

@@ -4,9 +4,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <cmath>
 #include <vector>
 
 namespace {
+
+// Qt 6 fills fewer device rows of a clip than this on the painting thread.
+constexpr int kRowsOnThisThread = 95;
 
 // A translucent window gets no background from Qt, not even the colour it is
 // given: this paints it, within the shape only. While it does, the window
@@ -71,8 +75,9 @@ protected:
     {
         if (watched == window_ && event->type() == QEvent::Paint) {
             QPainter painter(window_);
-            painter.setClipRegion(region_ & static_cast<QPaintEvent*>(event)->region());
-            painter.fillRect(window_->rect(), window_->palette().brush(window_->backgroundRole()));
+            const QBrush background = window_->palette().brush(window_->backgroundRole());
+            PaintInBands(painter, region_ & static_cast<QPaintEvent*>(event)->region(),
+                         [&] { painter.fillRect(window_->rect(), background); });
         }
         return false;
     }
@@ -109,4 +114,35 @@ void UnshapeWindow(QWidget* window)
     shaped->restoreBackground();
     shaped->unmaskChildren();
     delete shaped;
+}
+
+void PaintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint)
+{
+    // One rectangle is clipped without rows.
+    if (region.rectCount() <= 1) {
+        painter.setClipRegion(region);
+        paint();
+        return;
+    }
+    // Each row of each rectangle is a row of the clip: a band holds this many.
+    const int rowsPerBand = std::max(1, int(kRowsOnThisThread / std::ceil(painter.device()->devicePixelRatioF())));
+    QRegion band;
+    int rows = 0;
+    const auto flush = [&] {
+        painter.setClipRegion(band);
+        paint();
+        band = QRegion();
+        rows = 0;
+    };
+    for (const QRect& rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); y += rowsPerBand) {
+            const int height = std::min(rowsPerBand, rect.bottom() + 1 - y);
+            if (rows + height > rowsPerBand)
+                flush();
+            band += QRect(rect.left(), y, rect.width(), height);
+            rows += height;
+        }
+    }
+    if (rows > 0)
+        flush();
 }

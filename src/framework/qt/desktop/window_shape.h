@@ -1,6 +1,8 @@
 #pragma once
 #include <QRegion>
+#include <functional>
 
+class QPainter;
 class QWidget;
 
 // Cuts a top-level window to a region of its pixels: from then on it is drawn,
@@ -17,3 +19,9 @@ void ShapeWindow(QWidget* window, const QRegion& region);
 
 // Gives the window back all its pixels, opaque, and all of its input.
 void UnshapeWindow(QWidget* window);
+
+// Calls paint once for each band of the region's rows, the painter clipped to
+// the part of the region in that band. Qt spreads a drawing clipped to many
+// rows (a control cut to its window's shape) over threads of its own, which
+// then stay and hold memory; a band is kept below the rows at which it does.
+void PaintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint);
