@@ -1,9 +1,10 @@
 // A shaped window is drawn only within its region: its background colour and
 // its controls inside, transparent pixels outside; given back its pixels, it
-// is opaque again.
+// is opaque again. What is painted within the region is painted in bands.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "window_shape.h"
@@ -87,4 +88,46 @@ TEST(WindowShape, HidesAControlWhollyOutside)
     EXPECT_FALSE(outside->mask().isEmpty());
     const QImage shown = shaped.window.grab().toImage();
     EXPECT_EQ(qAlpha(shown.pixel(1, 1)), 0);
+}
+
+// Painting in bands gives the pixels of one painting clipped to the whole
+// region, with no band holding more rows than Qt fills on the painting thread,
+// at device scales 1 and 2.
+TEST(WindowShape, PaintsInBandsOfFewRows)
+{
+    const QRegion region(3, 3, 723, 424, QRegion::Ellipse);
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto canvas = [scale] {
+            QImage image(qRound(732 * scale), qRound(433 * scale), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage whole = canvas(), banded = canvas();
+        {
+            QPainter painter(&whole);
+            painter.setClipRegion(region);
+            painter.fillRect(0, 0, 732, 433, QColor(kCoverColour));
+        }
+        QRegion covered;
+        int bands = 0;
+        {
+            QPainter painter(&banded);
+            PaintInBands(painter, region, [&] {
+                const QRegion clip = painter.clipRegion();
+                int rows = 0;
+                for (const QRect& rect : clip)
+                    rows += rect.height();
+                EXPECT_LE(rows * scale, 95);
+                EXPECT_TRUE((covered & clip).isEmpty()) << "bands do not overlap";
+                covered += clip;
+                ++bands;
+                painter.fillRect(0, 0, 732, 433, QColor(kCoverColour));
+            });
+        }
+        EXPECT_EQ(covered, region);
+        EXPECT_GT(bands, 1);
+        EXPECT_EQ(banded, whole);
+    }
 }
