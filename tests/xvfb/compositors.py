@@ -250,9 +250,11 @@ class Sway:
 
     def environment(self):
         """What every process inside sway gets: nothing of the test run's own
-        session but the path."""
-        return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.runtime,
-                "XDG_RUNTIME_DIR": self.runtime, "LANG": "C.UTF-8"}
+        session but the path and the sanitizers' settings."""
+        env = {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
+        env.update(PATH=os.environ.get("PATH", "/usr/bin:/bin"), HOME=self.runtime, XDG_RUNTIME_DIR=self.runtime,
+                   LANG="C.UTF-8")
+        return env
 
     def program_environment(self, native):
         env = self.environment()

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -67,7 +68,7 @@ public:
 
     static ShapedBackground* of(QWidget* window)
     {
-        return window->findChild<ShapedBackground*>(kName, Qt::FindDirectChildrenOnly);
+        return dynamic_cast<ShapedBackground*>(window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     }
 
 protected:
