@@ -64,10 +64,16 @@ def run(session, bin_dir):
                  f"the chooser's client holds the whole grid ({client[2]}x{client[3]})")
     if client[2] >= GRID_WIDTH and client[3] >= GRID_HEIGHT:
         # The bottom bevels are drawn: the line below thumbnail 7 looks like
-        # the one below thumbnail 1, not like the background.
+        # the one below thumbnail 1, not like the background. Read once the
+        # picture holds still: a compositing manager (mutter) may show a
+        # frame or two of the window as it was before its frame fitted it.
+        previous = [None]
+
         def painted():
             image = session.grab(client[0], client[1], GRID_WIDTH, GRID_HEIGHT)
-            return image if image.pixel(60, 130) != MAROON else None
+            steady = image == previous[0] and image.pixel(60, 130) != MAROON
+            previous[0] = image
+            return image if steady else None
 
         image = wait_until("the chooser to be painted", painted, timeout=5)
         top_line, bottom_line = image.pixel(60, 130), image.pixel(60, 390)
