@@ -121,7 +121,8 @@ TEST_F(WindowTest, ExitGlyphHasNormalAndDisabledImagesWithOliveTransparent)
 }
 
 // The background keeps only the part of its 1024 x 768 picture that the
-// window shows, and shows it as the whole picture centred would.
+// window shows, and shows it as the whole picture centred would, within the
+// outline; the corners outside it are transparent.
 TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
 {
     const TBitmap* held = form->Image1->Picture().Graphic();
@@ -135,9 +136,12 @@ TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
     const QImage shown = form->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(732, 433));
     // Points off the board, the buttons and the frame lines, and inside the empty cells.
-    const QPoint points[] = {{0, 0}, {731, 432}, {366, 20}, {10, 216}, {257, 117}, {482, 342}, {370, 200}};
+    const QPoint points[] = {{3, 215}, {725, 215}, {366, 20}, {10, 216}, {257, 117}, {482, 342}, {370, 200}};
     for (QPoint p : points)
-        EXPECT_EQ(shown.pixel(p) | 0xFF000000u, opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
+        EXPECT_EQ(shown.pixel(p), opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
+    const QPoint corners[] = {{0, 0}, {731, 0}, {0, 432}, {731, 432}, {2, 215}, {726, 215}};
+    for (QPoint p : corners)
+        EXPECT_EQ(qAlpha(shown.pixel(p)), 0) << p.x() << "," << p.y();
 }
 
 TEST_F(WindowTest, FrameLinesAreDarkBesideLight)

@@ -197,42 +197,54 @@ TEST(Centring, FormsAndMessageBoxesShareTheRule)
 }
 
 // A window that takes another size of its own while it is first shown (a
-// message box lays itself out only as it shows) is centred again by it; one
-// whose size the user can change keeps its place when it changes. A move
-// stands either way.
-TEST(Placement, AFixedSizeThatChangesIsCentredAgain)
+// message box lays itself out only as it shows, the file dialog widens its
+// list once the folder is listed) is centred again by it; a size that comes
+// from the window system to a window that the user can resize is the user's,
+// and the window keeps its place. A move stands either way.
+TEST(Placement, ASizeOfItsOwnIsCentredAgain)
 {
     Application->Initialize();
     const QRect screen = CentringScreen();
+    enum class Resized { fixedByTheProgram, byTheProgram, byTheWindowSystem };
     struct Case {
-        bool fixed;
+        Resized resized;
         bool centredAgain;
+        const char* name;
     };
-    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+    for (const Case& c : {Case{Resized::fixedByTheProgram, true, "fixed"},
+                          Case{Resized::byTheProgram, true, "resizable, by the program"},
+                          Case{Resized::byTheWindowSystem, false, "resizable, by the window system"}}) {
         QWidget window;
         Placement placement(&window, Placement::Centred);
-        if (c.fixed)
+        if (c.resized == Resized::fixedByTheProgram)
             window.setFixedSize(200, 100);
         else
             window.resize(200, 100);
         placement.Showing();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+        EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size())) << c.name;
         const QPoint before = window.pos();
-        if (c.fixed)
+        switch (c.resized) {
+        case Resized::fixedByTheProgram:
             window.setFixedSize(300, 160);
-        else
+            break;
+        case Resized::byTheProgram:
             window.resize(300, 160);
+            break;
+        case Resized::byTheWindowSystem:
+            window.windowHandle()->resize(300, 160);
+            break;
+        }
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.size(), QSize(300, 160));
+        EXPECT_EQ(window.size(), QSize(300, 160)) << c.name;
         if (c.centredAgain)
-            EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size()));
+            EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size())) << c.name;
         else
-            EXPECT_EQ(window.pos(), before);
+            EXPECT_EQ(window.pos(), before) << c.name;
         window.move(7, 9);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.pos(), QPoint(7, 9)) << (c.fixed ? "fixed" : "resizable");
+        EXPECT_EQ(window.pos(), QPoint(7, 9)) << c.name;
     }
 }
 

@@ -8,7 +8,7 @@ import os
 
 from classic_picture import squares
 from main_window import MainWindow, open_by_button, show_board
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Findings, check, wait_until
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Findings, check, wait_until
 
 TITLE = "Standart picture"
 OUTER_WIDTH = 410
@@ -64,13 +64,21 @@ def run(session, bin_dir):
                  f"the chooser's client holds the whole grid ({client[2]}x{client[3]})")
     if client[2] >= GRID_WIDTH and client[3] >= GRID_HEIGHT:
         # The bottom bevels are drawn: the line below thumbnail 7 looks like
-        # the one below thumbnail 1, not like the background.
-        def painted():
-            image = session.grab(client[0], client[1], GRID_WIDTH, GRID_HEIGHT)
-            return image if image.pixel(60, 130) != MAROON else None
+        # the one below thumbnail 1, not like the background. A compositing
+        # manager (mutter) may show the window for a moment as it was before
+        # its frame fitted it, the grid a few rows off, before its last frame.
+        lines = [None]
 
-        image = wait_until("the chooser to be painted", painted, timeout=5)
-        top_line, bottom_line = image.pixel(60, 130), image.pixel(60, 390)
+        def drawn():
+            image = session.grab(client[0], client[1], GRID_WIDTH, GRID_HEIGHT)
+            lines[0] = (image.pixel(60, 130), image.pixel(60, 390))
+            return lines[0][0] == lines[0][1] != MAROON
+
+        try:
+            wait_until("the chooser's bevels to be drawn", drawn, timeout=5)
+        except Failure:
+            pass
+        top_line, bottom_line = lines[0]
         found.expect(bottom_line == top_line and bottom_line != MAROON,
                      f"the bevel below thumbnail 7 shows {bottom_line}, the one below thumbnail 1 {top_line}")
     left = max(0, (SCREEN_WIDTH - width) // 2)

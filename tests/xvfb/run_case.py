@@ -1,4 +1,4 @@
-"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3
+"""Runs one real-window case: run_case.py CASE --bin-dir DIR --probe XPROBE --wm none|openbox|kwin|mutter|i3|icewm|fluxbox
 [--screen WIDTHxHEIGHT] [--dpi DPI].
 Prints what it saw and exits 0 when every check held, 1 otherwise."""
 
@@ -10,6 +10,7 @@ import traceback
 import case_access
 import case_centred
 import case_chooser
+import case_compositor_outline
 import case_desktop
 import case_game
 import case_loading
@@ -35,6 +36,7 @@ CASES = {
     "monitors": case_monitors.run,
     "scale": case_scale.run,
     "no_display": case_no_display.run,
+    **case_compositor_outline.CASES,
 }
 
 

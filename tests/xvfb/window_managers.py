@@ -18,6 +18,12 @@ bindsym Mod1+Shift+q kill
 """
 
 
+# Fluxbox's own first start writes a configuration whose style sets the
+# desktop's wallpaper with fbsetbg, which fails without one and says so in a
+# window over the screen; this overlay keeps the background as it is.
+FLUXBOX_OVERLAY = "background: none\n"
+
+
 # Where a close button sits in the title bar: half the title bar's height in
 # from the frame's top-right corner, each way.
 MIDDLE_OF_TITLE_BAR = "middle"
@@ -27,10 +33,14 @@ class WindowManager:
     """name: the --wm of the cases; close_keys: the keys that close the focused
     window, None where there are none; close_button: where the frame's close
     button is, (x, y) in from the frame's top-right corner or
-    MIDDLE_OF_TITLE_BAR, None where there is none."""
+    MIDDLE_OF_TITLE_BAR, None where there is none; composites: whether it
+    draws the screen itself, override-redirect windows above the others
+    whatever their stacking."""
 
-    def __init__(self, name, program, args=(), env=None, close_keys="alt+F4", close_button=MIDDLE_OF_TITLE_BAR):
+    def __init__(self, name, program, args=(), env=None, close_keys="alt+F4", close_button=MIDDLE_OF_TITLE_BAR,
+                 composites=False):
         self.name = name
+        self.composites = composites
         self.program = program
         self.args = list(args)
         self.env = dict(env or {})
@@ -52,6 +62,19 @@ class I3(WindowManager):
         return [self.program, "-c", config]
 
 
+class Fluxbox(WindowManager):
+    def command(self, home):
+        folder = os.path.join(home, ".fluxbox")
+        os.makedirs(folder, exist_ok=True)
+        overlay = os.path.join(folder, "overlay")
+        with open(overlay, "w") as stream:
+            stream.write(FLUXBOX_OVERLAY)
+        init = os.path.join(folder, "init")
+        with open(init, "w") as stream:
+            stream.write(f"session.styleOverlay: {overlay}\n")
+        return [self.program, "-rc", init]
+
+
 MANAGERS = {
     manager.name: manager
     for manager in (
@@ -65,9 +88,13 @@ MANAGERS = {
         WindowManager("kwin", "kwin_x11", ["--replace"], env={"KWIN_COMPOSE": "N"}, close_keys=None),
         # Closed with its close button: mutter does not take every Alt+F4,
         # even on the focused and active window.
-        WindowManager("mutter", "mutter", ["--x11", "--replace", "--sm-disable"], close_keys=None),
+        WindowManager("mutter", "mutter", ["--x11", "--replace", "--sm-disable"], close_keys=None,
+                      composites=True),
         # No close button on i3's frames: a user closes with the binding.
         I3("i3", "i3", close_keys="alt+shift+q", close_button=None),
+        # Both close the focused window with Alt+F4 as they come.
+        WindowManager("icewm", "icewm"),
+        Fluxbox("fluxbox", "fluxbox"),
     )
 }
 

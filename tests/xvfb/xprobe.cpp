@@ -3,9 +3,13 @@
 // and the input focus, and asks a window to close as a window manager would.
 //
 //   xprobe grab X Y W H FILE      screen rectangle as a binary PPM
-//   xprobe backdrop R G B         full-screen window at the bottom of the
+//   xprobe backdrop R G B [desktop]
+//                                 full-screen window at the bottom of the
 //                                 stack; prints "ready", then "press X Y"
-//                                 for every button press it receives
+//                                 for every button press it receives. With
+//                                 desktop, a desktop window that the window
+//                                 manager keeps below the others, in place
+//                                 of one that it leaves alone
 //   xprobe geom WINDOW            "X Y W H" of the window on the screen, then
 //                                 "X Y W H" of its top-level (frame) window
 //   xprobe focus                  the window that has the input focus
@@ -30,7 +34,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: xprobe grab X Y W H FILE | backdrop R G B | geom WINDOW | focus | close WINDOW"
+                 "usage: xprobe grab X Y W H FILE | backdrop R G B [desktop] | geom WINDOW | focus | close WINDOW"
                  " | netclose WINDOW\n");
     return 2;
 }
@@ -102,7 +106,7 @@ int grab(Display* display, int x, int y, int width, int height, const char* file
     return (std::fclose(out) == 0 && written) ? 0 : 1;
 }
 
-int backdrop(Display* display, unsigned red, unsigned green, unsigned blue)
+int backdrop(Display* display, unsigned red, unsigned green, unsigned blue, bool desktop)
 {
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
@@ -116,13 +120,18 @@ int backdrop(Display* display, unsigned red, unsigned green, unsigned blue)
         return 1;
     }
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
+    attributes.override_redirect = desktop ? False : True;
     attributes.background_pixel = colour.pixel;
     attributes.event_mask = ButtonPressMask | ExposureMask | StructureNotifyMask;
     const Window window = XCreateWindow(display, root, 0, 0, unsigned(DisplayWidth(display, screen)),
                                         unsigned(DisplayHeight(display, screen)), 0, CopyFromParent, InputOutput,
                                         CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     XStoreName(display, window, "xprobe backdrop");
+    if (desktop) {
+        const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    }
     XMapWindow(display, window);
     XLowerWindow(display, window);
     for (;;) {
@@ -229,8 +238,9 @@ int main(int argc, char** argv)
     if (command == "grab" && argc == 7) {
         result = grab(display, int(number(argv[2])), int(number(argv[3])), int(number(argv[4])), int(number(argv[5])),
                       argv[6]);
-    } else if (command == "backdrop" && argc == 5) {
-        result = backdrop(display, unsigned(number(argv[2])), unsigned(number(argv[3])), unsigned(number(argv[4])));
+    } else if (command == "backdrop" && (argc == 5 || (argc == 6 && std::string(argv[5]) == "desktop"))) {
+        result = backdrop(display, unsigned(number(argv[2])), unsigned(number(argv[3])), unsigned(number(argv[4])),
+                          argc == 6);
     } else if (command == "geom" && argc == 3) {
         result = geom(display, Window(number(argv[2])));
     } else if (command == "focus" && argc == 2) {

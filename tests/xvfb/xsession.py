@@ -3,6 +3,7 @@ or without a window manager, the program started as a user starts it, and the
 screen read back through xprobe."""
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -95,10 +96,12 @@ class Image:
 def read_ppm(path):
     with open(path, "rb") as stream:
         data = stream.read()
-    fields = data.split(maxsplit=4)
-    check(len(fields) == 5 and fields[0] == b"P6" and fields[3] == b"255", f"{path} is not an 8-bit PPM")
-    width, height = int(fields[1]), int(fields[2])
-    pixels = fields[4]
+    # One whitespace byte ends the header: the first pixel may begin with
+    # another.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    check(header is not None, f"{path} is not an 8-bit PPM")
+    width, height = int(header.group(1)), int(header.group(2))
+    pixels = data[header.end():]
     check(len(pixels) == width * height * 3, f"{path} holds {len(pixels)} bytes for {width}x{height}")
     return Image(width, height, pixels)
 
@@ -238,7 +241,8 @@ class Session:
     def backdrop(self, colour):
         """A full-screen window of one colour below every other window, which
         records the button presses that reach it."""
-        process = self.start([self.probe, "backdrop", *map(str, colour)], stdout=subprocess.PIPE)
+        kind = ["desktop"] if self.manager and self.manager.composites else []
+        process = self.start([self.probe, "backdrop", *map(str, colour), *kind], stdout=subprocess.PIPE)
         backdrop = Backdrop(process)
         check(backdrop.lines(timeout=5, until="ready") == ["ready"], "the backdrop window did not start")
         return backdrop

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "window_shape.h"
+
 // Exact in integers, in doubled coordinates around the centre: pixel (x, y)
 // lies inside when u^2 h^2 + v^2 w^2 < w^2 h^2, with u = 2x + 1 - (left +
 // right) and v = 2y + 1 - (top + bottom). A row's pixels run from -k to k in
@@ -43,9 +45,9 @@ int SetWindowRgn(HWND window, HRGN region, bool redraw)
     if (!window)
         return 0;
     if (owned)
-        window->setMask(*owned);
+        ShapeWindow(window, *owned);
     else
-        window->clearMask();
+        UnshapeWindow(window);
     if (redraw)
         window->update();
     return 1;

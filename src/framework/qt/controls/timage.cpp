@@ -10,6 +10,7 @@
 #include "image_view.h"
 #include "resource_bitmap.h"
 #include "stretch.h"
+#include "window_shape.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -97,28 +98,34 @@ void TImage::setPictureResource(const QString& resource)
     }
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     const TBitmap* bitmap = picture_.Graphic();
     if (!bitmap || bitmap->Empty())
         return;
     const Pixmap& pixels = bitmap->Pixels();
     QImage image = ImageView(pixels);
+    // Sampled at load to the size shown: one held pixel per device pixel.
+    if (stretch_ && image.size() == deviceSize())
+        image.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     // Whole-number device scales then repeat pixels instead of blurring them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint origin(bitmap->Origin().x, bitmap->Origin().y);
-    if (stretch_ && image.size() == deviceSize()) {
-        // Sampled at load to the size shown: one held pixel per device pixel.
-        image.setDevicePixelRatio(devicePixelRatioF());
+    // Within a window's shape (the background), the region is many rows.
+    PaintInBands(painter, event->region(), [&] { draw(painter, image, origin); });
+}
+
+void TImage::draw(QPainter& painter, const QImage& image, QPoint origin) const
+{
+    if (stretch_ && image.size() == deviceSize())
         painter.drawImage(QPoint(0, 0), image);
-    } else if (stretch_) {
+    else if (stretch_)
         painter.drawImage(rect(), image);
-    } else if (center_) {
+    else if (center_)
         painter.drawImage(centredAt(wholeSize_.isValid() ? wholeSize_ : image.size()) + origin, image);
-    } else {
+    else
         painter.drawImage(origin, image);
-    }
 }
 
 QPoint TImage::centredAt(QSize picture) const

@@ -6,6 +6,8 @@
 #include "tobject.h"
 #include "tpicture.h"
 
+class QPainter;
+
 // An image control: shows its picture at its own size (at the top left, or
 // centred with Center), or scaled to the control with Stretch.
 //
@@ -65,6 +67,8 @@ private:
     bmp::Sampling stretchSampling(int32_t width, int32_t height) const;
     // Where a centred picture of this size has its top-left corner.
     QPoint centredAt(QSize picture) const;
+    // Draws the picture's pixels, held with their origin in the picture.
+    void draw(QPainter& painter, const QImage& image, QPoint origin) const;
 
     TPicture picture_;
     // The whole size of a centred built-in picture of which only a part is

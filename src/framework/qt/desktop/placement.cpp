@@ -84,6 +84,7 @@ void Placement::centre()
     if (area.isEmpty())
         return;
     centredSize_ = window_->size();
+    resizedByProgram_ = false;
     if (!window_->windowHandle() || !window_->testAttribute(Qt::WA_WState_Created)) {
         window_->move(CentredIn(area, window_->size()));
         centredBy_ = QMargins();
@@ -129,7 +130,7 @@ bool Placement::fitToOuterSize(const QMargins& frame)
 // A move of the user's keeps the frame and the size, and stands.
 bool Placement::centredByAnother(const QMargins& frame) const
 {
-    return frameBuiltInSteps(frame) || sizeReportedLate();
+    return frameBuiltInSteps(frame) || sizeReportedLate() || sizedByTheProgram();
 }
 
 // A window manager can build a frame in steps (i3 reads 0, 0, 4, 20 before
@@ -145,6 +146,15 @@ bool Placement::frameBuiltInSteps(const QMargins& frame) const
 bool Placement::sizeReportedLate() const
 {
     return window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
+}
+
+// The program can give a window another size while it shows (the file dialog
+// widens its list once the folder is listed), and the window is centred by it.
+// Unlike a size from the window system, which may be the user's, it comes as
+// an event that Qt sends itself.
+bool Placement::sizedByTheProgram() const
+{
+    return resizedByProgram_ && window_->size() != centredSize_;
 }
 
 // A frameless window has no frame for a window manager to place, yet a manager
@@ -219,8 +229,12 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
         keepShownAgainWhereLeft();
         settle();
         break;
-    case QEvent::Move:
     case QEvent::Resize:
+        if (!placing_ && window_->size() != centredSize_)
+            resizedByProgram_ = !event->spontaneous();
+        settle();
+        break;
+    case QEvent::Move:
     case QEvent::WindowActivate:
         settle();
         break;

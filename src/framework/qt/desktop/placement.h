@@ -64,6 +64,7 @@ private:
     // What window managers and the window system do that placement handles.
     bool frameBuiltInSteps(const QMargins& frame) const;
     bool sizeReportedLate() const;
+    bool sizedByTheProgram() const;
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
     void hearFramePublishedLate();
@@ -85,5 +86,6 @@ private:
     QMargins centredBy_;
     QSize centredSize_;
     bool placing_ = false;
+    bool resizedByProgram_ = false;
     std::unique_ptr<QObject> published_;
 };

@@ -97,6 +97,8 @@ void showEveryColumnWhole(QFileDialog& dialog, const std::vector<FilterEntry>& f
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!list || list->header()->count() < 4)
         return;
+    // Measured in the fonts and style that the dialog shows with.
+    dialog.ensurePolished();
     QHeaderView* header = list->header();
     const QFontMetrics metrics(list->font());
     const int margins = 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
@@ -118,6 +120,8 @@ void showEveryColumnWhole(QFileDialog& dialog, const std::vector<FilterEntry>& f
     const int others = dialog.sizeHint().width() - list->sizeHint().width();
     const int room = dialog.screen() ? dialog.screen()->availableGeometry().width() - others : wanted;
     list->setMinimumWidth(std::max(0, std::min(wanted, room)));
+    if (dialog.layout())
+        dialog.layout()->activate();
     dialog.resize(dialog.sizeHint());
 }
 
