@@ -136,14 +136,14 @@ private:
     bool regular_ = false;
 };
 
-enum class Outcome { done, load_failed, write_failed };
+enum class Outcome { done, loadFailed, writeFailed };
 
 // Every row from the top, straight from the file.
 Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& out)
 {
     const std::unique_ptr<bmp::RowReader> rows = bmp::makeRowReader(header, source);
     const bmp::Axis columns = bmp::Axis::run(0, header.width);
-    source.expect(header.pixel_offset, UINT64_MAX);
+    source.expect(header.pixelOffset, UINT64_MAX);
     std::unique_ptr<uint32_t[]> piece(new uint32_t[kPiecePixels]);
     uint64_t black = 0;  // pixels of rows past the data, not yet written
     for (int32_t y = 0; y < header.height; ++y) {
@@ -152,17 +152,17 @@ Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& ou
             continue;
         }
         if (!out.black(std::exchange(black, 0)))
-            return Outcome::write_failed;
+            return Outcome::writeFailed;
         for (int32_t x = 0; x < header.width; x += kPiecePixels) {
             const int32_t n = std::min(kPiecePixels, header.width - x);
             const int32_t present = rows->read(y, columns, x, n, piece.get());
             if (present < 0)
-                return Outcome::load_failed;
+                return Outcome::loadFailed;
             if (!out.pixels(piece.get(), present, n))
-                return Outcome::write_failed;
+                return Outcome::writeFailed;
         }
     }
-    return out.black(black) ? Outcome::done : Outcome::write_failed;
+    return out.black(black) ? Outcome::done : Outcome::writeFailed;
 }
 
 // The store's rows follow each other without padding, as the output's do.
@@ -172,7 +172,7 @@ Outcome writeStore(const Pixmap& pixels, PamWriter& out)
     for (uint64_t i = 0; i < count; i += kPiecePixels) {
         const int32_t n = int32_t(std::min<uint64_t>(kPiecePixels, count - i));
         if (!out.pixels(pixels.data.get() + i, n, n))
-            return Outcome::write_failed;
+            return Outcome::writeFailed;
     }
     return Outcome::done;
 }
@@ -214,17 +214,17 @@ int main(int argc, char** argv)
     }
 
     PamWriter out(argv[2], header.width, header.height);
-    Outcome outcome = Outcome::write_failed;
+    Outcome outcome = Outcome::writeFailed;
     if (out.opened())
         outcome = runLength ? writeStore(decoded.pixels, out) : streamRows(header, source, out);
     if (outcome == Outcome::done && !out.close())
-        outcome = Outcome::write_failed;
+        outcome = Outcome::writeFailed;
     if (outcome == Outcome::done)
         return 0;
     if (out.regular())
         std::remove(argv[2]);
-    if (outcome == Outcome::load_failed)
-        return loadFailed(bmp::message(bmp::Status::read_error));
+    if (outcome == Outcome::loadFailed)
+        return loadFailed(bmp::message(bmp::Status::readError));
     std::fprintf(stderr, "Cannot write file %s: %s\n", argv[2], std::strerror(out.error()));
     return 2;
 }

@@ -54,17 +54,17 @@ void alternateMoves(benchmark::State& state, bool repaint)
     QApplication::processEvents();
 }
 
-void ClickToRepaintedCells(benchmark::State& state)
+void clickToRepaintedCells(benchmark::State& state)
 {
     alternateMoves(state, true);
 }
-BENCHMARK(ClickToRepaintedCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(clickToRepaintedCells)->Unit(benchmark::kMicrosecond);
 
 // The move step alone, its repaint left to the event loop.
-void MoveStepOnly(benchmark::State& state)
+void moveStepOnly(benchmark::State& state)
 {
     alternateMoves(state, false);
 }
-BENCHMARK(MoveStepOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveStepOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

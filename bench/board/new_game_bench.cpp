@@ -19,7 +19,7 @@ struct Board {
     {
         folder = dir.path().toStdString() + "/";
         for (const char* name : {"classik.bmp", "picture.bmp"})
-            WriteBmp24(folder + name, 300, 300, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 1); });
+            writeBmp24(folder + name, 300, 300, [](int32_t x, int32_t y) { return coordinateColour(x, y, 1); });
         form.exedir = folder;
         form.picpath = folder + "picture.bmp";
     }
@@ -28,22 +28,22 @@ struct Board {
     TForm1 form;
 };
 
-void NewGame(benchmark::State& state)
+void newGame(benchmark::State& state)
 {
     Board board;
     const auto width = int32_t(state.range(0)), height = int32_t(state.range(1));
     const std::string file = board.folder + "playing.bmp";
     if (state.range(2) == 0)
-        WriteSparseBmp24(file, width, height, std::min(height, 300),
-                         [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+        writeSparseBmp24(file, width, height, std::min(height, 300),
+                         [](int32_t x, int32_t y) { return coordinateColour(x, y, 2); });
     else
-        WriteRle8Bmp(file, width, height, [](int32_t x, int32_t y) { return uint8_t(x / 255 + y); });
+        writeRle8Bmp(file, width, height, [](int32_t x, int32_t y) { return uint8_t(x / 255 + y); });
     board.form.picpath = file;
     for (auto _ : state)
         board.form.Button1Click(nullptr);
     state.SetLabel(state.range(2) == 0 ? "24-bit" : "RLE8");
 }
-BENCHMARK(NewGame)
+BENCHMARK(newGame)
     ->ArgNames({"width", "height", "rle8"})
     ->ArgsProduct({{300}, {300}, {0, 1}})
     ->Args({4000, 3000, 0})
@@ -52,13 +52,13 @@ BENCHMARK(NewGame)
     ->Args({10000, 10000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-void RepaintOneCell(benchmark::State& state)
+void repaintOneCell(benchmark::State& state)
 {
     Board board;
     board.form.Button1Click(nullptr);
     for (auto _ : state)
         board.form.newkartinka(6);
 }
-BENCHMARK(RepaintOneCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(repaintOneCell)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,14 +41,14 @@ QImage qtRead(const std::vector<uint8_t>& file)
     return reader.read();
 }
 
-void qt(benchmark::State& state, Form form, bool to_rgb32)
+void qt(benchmark::State& state, Form form, bool toRgb32)
 {
     const std::vector<uint8_t>& file = readerbench::pictureFile(form);
     for (auto _ : state) {
         QImage image = qtRead(file);
         if (image.isNull())
             state.SkipWithError("Qt could not read the picture");
-        if (to_rgb32)
+        if (toRgb32)
             image = image.convertToFormat(QImage::Format_RGB32);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -79,7 +79,7 @@ public:
         }
     }
 
-    static constexpr Form kForms[] = {Form::bgr24, Form::bitfields32, Form::bitfields32_bgr, Form::paletted8,
+    static constexpr Form kForms[] = {Form::bgr24, Form::bitfields32, Form::bitfields32Bgr, Form::paletted8,
                                       Form::rle8};
 
 private:

@@ -56,7 +56,7 @@ std::vector<uint8_t> fileWith(uint16_t bits, uint32_t compression, std::vector<u
     form.masks = masks;
     if (bits <= 8) {
         form.palette = palette332();
-        form.colours_used = 256;
+        form.coloursUsed = 256;
     }
     form.pixels = std::move(pixels);
     return bmptest::build(form);
@@ -125,7 +125,7 @@ std::vector<uint8_t> build(Form form)
         break;
     }
     const bool bytes3 = form == Form::bgr24;
-    const bool swapped = form == Form::bitfields32_bgr;
+    const bool swapped = form == Form::bitfields32Bgr;
     std::vector<uint8_t> pixels;
     pixels.reserve(size_t(kWidth) * kHeight * 4);
     for (int32_t y = kHeight - 1; y >= 0; --y) {
@@ -157,7 +157,7 @@ std::string formName(Form form)
         return "bgr24";
     case Form::bitfields32:
         return "bitfields32";
-    case Form::bitfields32_bgr:
+    case Form::bitfields32Bgr:
         return "bitfields32_bgr";
     case Form::paletted8:
         return "paletted8";

@@ -7,7 +7,7 @@
 // synthetic 4000 x 3000 scene.
 namespace readerbench {
 
-enum class Form { bgr24, bitfields32, bitfields32_bgr, paletted8, rle8 };
+enum class Form { bgr24, bitfields32, bitfields32Bgr, paletted8, rle8 };
 
 constexpr int32_t kWidth = 4000;
 constexpr int32_t kHeight = 3000;

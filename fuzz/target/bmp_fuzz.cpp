@@ -79,18 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static InputFile file;
     if (!file.hold(data, size))
         setUpFailed("cannot write the input to a file in memory (memfd_create)");
-    uint64_t file_size = 0;
-    const bmp::Descriptor fd(bmp::openRegularFile(file.path(), file_size));
+    uint64_t fileSize = 0;
+    const bmp::Descriptor fd(bmp::openRegularFile(file.path(), fileSize));
     if (fd.get() < 0)
         setUpFailed("cannot open the input's file through /proc/self/fd");
-    check(file_size == size);
+    check(fileSize == size);
 
     uint32_t seed = uint32_t(size) * 2654435761u;
     for (size_t i = 0; i < size && i < 64; ++i)
         seed = (seed ^ data[i]) * 16777619u;
 
     bmptest::Ways ways;
-    ways.whole_buffer = bufferBytes(seed);
+    ways.wholeBuffer = bufferBytes(seed);
     ways.sampling = [&seed](int32_t width, int32_t height) {
         bmp::Sampling chosen;
         chosen.columns = positions(seed, width);
@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     // Sampled loads come from files (the file chooser's previews) and from
     // memory (pictures the program carries): about half the inputs each way.
-    ways.sampled_from_memory = next(seed) & 0x10000;
-    ways.sampled_buffer = bufferBytes(seed);
-    ways.window_buffer = bufferBytes(seed);
+    ways.sampledFromMemory = next(seed) & 0x10000;
+    ways.sampledBuffer = bufferBytes(seed);
+    ways.windowBuffer = bufferBytes(seed);
     ways.window = [&seed](int32_t width, int32_t height) {
         const int32_t left = int32_t(seed % uint32_t(width)), top = int32_t((seed >> 7) % uint32_t(height));
         return bmp::Window{left, top, left + 1 + int32_t(seed >> 20) % 40, top + 1 + int32_t(seed >> 14) % 40};
@@ -110,25 +110,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     checkNoFault(bmptest::disagreement(d));
     if (d.whole.status == bmp::Status::ok) {
-        bmp::FileSource rows_source(fd.get(), size, bufferBytes(seed));
-        check(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
+        bmp::FileSource rowsSource(fd.get(), size, bufferBytes(seed));
+        check(bmptest::streamedRowsMatch(rowsSource, d.whole.pixels, 1 + int32_t(next(seed) >> 8) % 700));
     }
 
     // A read fails part way, mostly early, at times late: the load ends with
     // a read error and keeps no pixels; where no read failed, it is the
     // whole decode.
-    bmp::FileSource failing_file(fd.get(), size, bufferBytes(seed));
+    bmp::FileSource failingFile(fd.get(), size, bufferBytes(seed));
     const uint32_t r = next(seed) >> 8;
-    bmptest::FailingSource failing(failing_file, r % 4 == 0 ? (r >> 2) % 1024 : (r >> 2) % 8);
+    bmptest::FailingSource failing(failingFile, r % 4 == 0 ? (r >> 2) % 1024 : (r >> 2) % 8);
     const bmp::Result broken = bmp::decode(failing, bmp::Whole{});
     if (failing.failed())
-        check(broken.status == bmp::Status::read_error && broken.pixels.empty());
+        check(broken.status == bmp::Status::readError && broken.pixels.empty());
     else
         check(broken.status == d.whole.status && bmptest::samePixels(broken.pixels, d.whole.pixels));
 
     // The file shrank after its size was taken: what is missing reads as its
     // end, whatever the headers promised.
-    bmp::FileSource shrunk_source(fd.get(), size + 1 + next(seed) % 4096, bufferBytes(seed));
-    checkNoFault(bmptest::unsound(bmp::decode(shrunk_source, bmp::Whole{})));
+    bmp::FileSource shrunkSource(fd.get(), size + 1 + next(seed) % 4096, bufferBytes(seed));
+    checkNoFault(bmptest::unsound(bmp::decode(shrunkSource, bmp::Whole{})));
     return 0;
 }

@@ -14,7 +14,7 @@ void BoardTest::SetUp()
 
 void BoardTest::writePicture(const std::string& name, int32_t w, int32_t h, uint32_t salt)
 {
-    WriteBmp24(path(name), w, h, [salt](int32_t x, int32_t y) { return CoordinateColour(x, y, salt); });
+    writeBmp24(path(name), w, h, [salt](int32_t x, int32_t y) { return coordinateColour(x, y, salt); });
 }
 
 void BoardTest::newGame(const std::string& name)
@@ -25,7 +25,7 @@ void BoardTest::newGame(const std::string& name)
 
 std::vector<std::vector<uint32_t>> BoardTest::cellPixels() const
 {
-    return CellPixels(*form);
+    return ::cellPixels(*form);
 }
 
 int BoardTest::mismatches(int32_t n, const std::function<uint32_t(int32_t, int32_t)>& expected) const
@@ -46,6 +46,6 @@ int BoardTest::squareMismatches(int32_t n, const TRect& square, uint32_t salt, i
         const int32_t px = square.Left + x, py = square.Top + y;
         if (px >= w || py >= h)
             return kOpaqueBlack;
-        return 0xFF000000u | CoordinateColour(px, py, salt);
+        return 0xFF000000u | coordinateColour(px, py, salt);
     });
 }

@@ -46,7 +46,7 @@ TEST_P(FailedNewGame, LeavesTheGameAsItWas)
         expected = "Cannot open file " + folder + "elsewhere/classik.bmp";
         form->picpath = path("good.bmp");
     } else if (f.notABitmap) {
-        WriteBytes(path("bad.bmp"), "BZ this file is definitely not a bitmap");
+        writeBytes(path("bad.bmp"), "BZ this file is definitely not a bitmap");
         form->picpath = path("bad.bmp");
         expected = "Bitmap image is not valid";
     } else {
@@ -55,7 +55,7 @@ TEST_P(FailedNewGame, LeavesTheGameAsItWas)
     }
     if (f.classicFails && f.notABitmap) {
         form->exedir = folder;
-        WriteBytes(path("classik.bmp"), "this classic picture is not a bitmap");
+        writeBytes(path("classik.bmp"), "this classic picture is not a bitmap");
         expected = "Bitmap image is not valid";
     }
 

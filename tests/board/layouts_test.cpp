@@ -90,11 +90,11 @@ TEST_F(BoardTest, EveryLayoutIsSolvedByMoves)
 
         Board board{};
         std::copy(std::begin(kBoards[layout - 1]), std::end(kBoards[layout - 1]), board.begin());
-        const std::vector<int32_t> clicks = SolveByClicks(board);
+        const std::vector<int32_t> clicks = solveByClicks(board);
         ASSERT_FALSE(clicks.empty());
         for (int32_t k : clicks) {
             const std::string before = form->emptycell;
-            ClickCell(*form, k);
+            clickCell(*form, k);
             ASSERT_NE(form->emptycell, before) << "click on cell " << k << " refused";
         }
 

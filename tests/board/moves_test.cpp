@@ -16,7 +16,7 @@ bool adjacent(int a, int b)
 TEST_F(BoardTest, BeforeTheFirstGameNoStepChangesAnything)
 {
     for (int k = 1; k <= 16; ++k)
-        ClickCell(*form, k);
+        clickCell(*form, k);
     EXPECT_EQ(form->emptycell, "");
     EXPECT_EQ(form->cellno, 0);
     EXPECT_EQ(form->saverect, TRect{});
@@ -62,13 +62,13 @@ TEST_F(BoardTest, StepMovesOnlyTilesThatShareAnEdgeWithTheGap)
             // the column, with real moves.
             const int gr = (gap - 1) / 4, gc = (gap - 1) % 4;
             for (int c = 2; c >= gc; --c)
-                ClickCell(*form, 13 + c);
+                clickCell(*form, 13 + c);
             for (int r = 2; r >= gr; --r)
-                ClickCell(*form, r * 4 + gc + 1);
+                clickCell(*form, r * 4 + gc + 1);
             ASSERT_EQ(form->emptycell, "I" + std::to_string(gap));
 
             const auto before = cellPixels();
-            ClickCell(*form, k);
+            clickCell(*form, k);
             if (adjacent(k, gap)) {
                 EXPECT_EQ(form->emptycell, "I" + std::to_string(k)) << "gap " << gap << ", click " << k;
                 EXPECT_EQ(form->cellno, gap);

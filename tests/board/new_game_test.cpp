@@ -73,7 +73,7 @@ TEST_F(BoardTest, BitmapIsReadByContentNotByName)
     newGame("picture.png");
     EXPECT_EQ(squareMismatches(1, square(kLayouts[0][0]), 2), 0);
 
-    WriteBytes(path("fake.bmp"), "GIF89a this is no bitmap at all, whatever its name says");
+    writeBytes(path("fake.bmp"), "GIF89a this is no bitmap at all, whatever its name says");
     form->picpath = path("fake.bmp");
     try {
         form->Button1Click(nullptr);
@@ -85,7 +85,7 @@ TEST_F(BoardTest, BitmapIsReadByContentNotByName)
 
 TEST_F(BoardTest, ZeroBytePictureStartsAGameOnBlackTiles)
 {
-    WriteBytes(path("empty.bmp"), "");
+    writeBytes(path("empty.bmp"), "");
     newGame("empty.bmp");
     EXPECT_EQ(form->emptycell, "I16");
     for (int n = 1; n <= 15; ++n)

@@ -50,7 +50,7 @@ State slide(State s, int gap, int from)
 
 }  // namespace
 
-std::vector<int32_t> SolveByClicks(const Board& start)
+std::vector<int32_t> solveByClicks(const Board& start)
 {
     Board solved{};
     for (int i = 0; i < 15; ++i)

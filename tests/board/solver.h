@@ -11,4 +11,4 @@ using Board = std::array<int, 16>;
 // (cell n shows square n, gap in cell 16), each click sliding a tile next to
 // the gap into it. Found by a weighted A* search, so short but not always
 // shortest. Empty when the board is solved already.
-std::vector<int32_t> SolveByClicks(const Board& start);
+std::vector<int32_t> solveByClicks(const Board& start);

@@ -17,7 +17,7 @@ namespace {
 
 uint32_t pictureColour(int32_t x, int32_t y, int n)
 {
-    return CoordinateColour(x, y, 0) ^ (uint32_t(n) * 0x1F0D07u);
+    return coordinateColour(x, y, 0) ^ (uint32_t(n) * 0x1F0D07u);
 }
 
 const QPoint kThumbnailPlaces[9] = {{10, 10},   {140, 10}, {270, 10},  {10, 140}, {140, 140},
@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString() + "/";
-        WriteBmp24(folder + "classik.bmp", 300, 300, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 3); });
+        writeBmp24(folder + "classik.bmp", 300, 300, [](int32_t x, int32_t y) { return coordinateColour(x, y, 3); });
         for (int n = 1; n <= 9; ++n)
             writeStandard(n, 300, 300, n);
         layoutseed = 0;
@@ -53,7 +53,7 @@ protected:
 
     void writeStandard(int n, int32_t w, int32_t h, int colours)
     {
-        WriteBmp24(standard(n), w, h, [colours](int32_t x, int32_t y) { return pictureColour(x, y, colours); });
+        writeBmp24(standard(n), w, h, [colours](int32_t x, int32_t y) { return pictureColour(x, y, colours); });
     }
 
     // Creates the chooser and loads its thumbnails; returns the loader's
@@ -145,7 +145,7 @@ TEST_F(ChooserTest, ThumbnailsHoldTheWholePicturesAtTheirDrawnSize)
 TEST_F(ChooserTest, LoadingStopsAtTheFirstFailure)
 {
     std::remove(standard(5).c_str());
-    WriteBytes(standard(2), "");
+    writeBytes(standard(2), "");
     EXPECT_EQ(createChooser(), "Cannot open file " + standard(5));
     for (int n = 1; n <= 9; ++n) {
         const TBitmap* bitmap = thumbnail(n)->Picture().Graphic();

@@ -27,8 +27,8 @@ TEST(HighDensity, BoardPixelsAreRepeatedNotBlurred)
     ASSERT_TRUE(dir.isValid());
     const std::string folder = dir.path().toStdString() + "/";
     // Neighbouring pixels differ strongly, so any smoothing would show.
-    WriteBmp24(folder + "classik.bmp", 300, 300,
-               [](int32_t x, int32_t y) { return ((x + y) % 2) ? 0xFFFFFFu : CoordinateColour(x, y, 1); });
+    writeBmp24(folder + "classik.bmp", 300, 300,
+               [](int32_t x, int32_t y) { return ((x + y) % 2) ? 0xFFFFFFu : coordinateColour(x, y, 1); });
 
     TForm1 form;
     form.exedir = folder;

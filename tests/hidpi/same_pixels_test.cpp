@@ -46,7 +46,7 @@ Writer form(uint32_t header, int32_t width, int32_t height, uint16_t bits, bool 
 {
     return [=](const std::string& path) {
         bmptest::BmpForm f;
-        f.header_bytes = header;
+        f.headerBytes = header;
         f.width = width;
         f.height = topDown ? -height : height;
         f.bits = bits;
@@ -54,19 +54,19 @@ Writer form(uint32_t header, int32_t width, int32_t height, uint16_t bits, bool 
             for (uint32_t i = 0; i < (1u << bits); ++i)
                 f.palette.push_back((i * 0x9E3779B1u) & 0xFFFFFFu);
         const uint32_t mask = bits <= 8 ? (1u << bits) - 1 : 0xFFFFFFu;
-        const auto colour = [mask](int32_t x, int32_t y) { return CoordinateColour(x, y, 2) & mask; };
+        const auto colour = [mask](int32_t x, int32_t y) { return coordinateColour(x, y, 2) & mask; };
         f.pixels = bmptest::packRows(values(width, height, colour), bits, topDown);
         std::vector<uint8_t> bytes = bmptest::build(f);
         if (keepBytes)
             bytes.resize(keepBytes);
-        WriteBytes(path, bytes);
+        writeBytes(path, bytes);
     };
 }
 
 Writer plain(int32_t width, int32_t height)
 {
     return [=](const std::string& path) {
-        WriteBmp24(path, width, height, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 1); });
+        writeBmp24(path, width, height, [](int32_t x, int32_t y) { return coordinateColour(x, y, 1); });
     };
 }
 
@@ -82,7 +82,7 @@ Writer standard(int n)
         for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
             bytes.append(chunk, got);
         std::fclose(in);
-        WriteBytes(path, bytes);
+        writeBytes(path, bytes);
     };
 }
 
@@ -106,7 +106,7 @@ std::vector<Picture> pictures()
     all.push_back({"OS/2 24-bit 200 x 150", form(12, 200, 150, 24, false)});
     all.push_back({"24-bit 400 x 400 cut in half", form(40, 400, 400, 24, false, 54 + 400 * 1200 / 2)});
     all.push_back({"RLE8 777 x 555", [](const std::string& path) {
-                       WriteRle8Bmp(path, 777, 555, [](int32_t x, int32_t y) { return uint8_t(x / 255 * 60 + y); });
+                       writeRle8Bmp(path, 777, 555, [](int32_t x, int32_t y) { return uint8_t(x / 255 * 60 + y); });
                    }});
     return all;
 }
@@ -133,7 +133,7 @@ QImage drawnBefore(const TBitmap& whole, qreal deviceScale)
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, 120, 120), ImageView(whole.Pixels()));
+    painter.drawImage(QRect(0, 0, 120, 120), imageView(whole.Pixels()));
     return canvas;
 }
 
@@ -238,13 +238,13 @@ TEST_F(SamePixels, BackgroundIsTheWholePictureCentred)
 {
     main->show();
     const qreal deviceScale = main->devicePixelRatioF();
-    const Pixmap whole = LoadResourceBitmap(main->Image1->PictureResource());
+    const Pixmap whole = loadResourceBitmap(main->Image1->PictureResource());
     QImage before(qRound(732 * deviceScale), qRound(433 * deviceScale), QImage::Format_ARGB32_Premultiplied);
     before.setDevicePixelRatio(deviceScale);
     {
         QPainter painter(&before);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint((732 - whole.width) / 2, (433 - whole.height) / 2), ImageView(whole));
+        painter.drawImage(QPoint((732 - whole.width) / 2, (433 - whole.height) / 2), imageView(whole));
     }
     const QImage shown = main->grab().toImage();
     const QRect parts[] = {{0, 0, 732, 75}, {0, 0, 60, 433}, {0, 390, 732, 43}};

@@ -165,8 +165,8 @@ struct ArtworkCase {
     int32_t height;
     uint16_t bits;
     std::optional<uint32_t> compression;
-    std::optional<uint32_t> colours_used;
-    bool pixels_follow_the_table;  // no gap between the colour table and the pixels
+    std::optional<uint32_t> coloursUsed;
+    bool pixelsFollowTheTable;  // no gap between the colour table and the pixels
     std::function<void(const TBitmap&)> shows;
 };
 
@@ -239,10 +239,10 @@ TEST_P(ArtworkFile, IsStoredInItsForm)
     if (c.compression) {
         EXPECT_EQ(f->compression, *c.compression);
     }
-    if (c.colours_used) {
-        EXPECT_EQ(f->colorsUsed, *c.colours_used);
+    if (c.coloursUsed) {
+        EXPECT_EQ(f->colorsUsed, *c.coloursUsed);
     }
-    if (c.pixels_follow_the_table) {
+    if (c.pixelsFollowTheTable) {
         EXPECT_EQ(f->offBits, 14u + f->headerSize + f->colorsUsed * 4u);
     }
 }

@@ -33,17 +33,17 @@ using Input = std::function<std::string(const fs::path& path, std::function<void
 
 // Where the tool writes.
 enum class Output {
-    discarded,       // /dev/null
-    file,            // a new file in the case's folder
-    longer_file,     // a file there that already holds more bytes than the output
-    missing_folder,  // a file in a folder that does not exist
+    discarded,      // /dev/null
+    file,           // a new file in the case's folder
+    longerFile,     // a file there that already holds more bytes than the output
+    missingFolder,  // a file in a folder that does not exist
 };
 
 struct ToolCase {
     std::string name;
     Input input;
     Output output;
-    int exit_code;
+    int exitCode;
     std::string err;  // "%s" stands for the input's path, "%o" for the output's
     std::string out = "";
     // What the output file holds, or nullopt when there must be none (a
@@ -60,7 +60,7 @@ Input file(std::vector<uint8_t> bytes, const std::string& name = "input.bmp")
 {
     return [bytes, name](const fs::path& path, std::function<void()>&) {
         const fs::path named = path.parent_path() / name;
-        WriteBytes(named.string(), bytes);
+        writeBytes(named.string(), bytes);
         return named.string();
     };
 }
@@ -69,7 +69,7 @@ Input file(std::vector<uint8_t> bytes, const std::string& name = "input.bmp")
 Input sparse(std::vector<uint8_t> head, int64_t size)
 {
     return [head, size](const fs::path& path, std::function<void()>&) {
-        WriteBytes(path.string(), head);
+        writeBytes(path.string(), head);
         EXPECT_EQ(::truncate(path.c_str(), off_t(size)), 0);
         return path.string();
     };
@@ -84,7 +84,7 @@ bmptest::BmpForm bomb(uint16_t bits, int32_t width, int32_t height, uint32_t com
     form.compression = compression;
     if (bits <= 8) {
         form.palette = {0xFFFFFF, 0x000000};
-        form.colours_used = 2;
+        form.coloursUsed = 2;
     }
     return form;
 }
@@ -110,15 +110,15 @@ std::string expectedPam(const std::vector<uint8_t>& file)
 std::vector<ToolCase> largePictures()
 {
     std::mt19937 random(7);
-    bmptest::BmpForm bottom_up;
-    bottom_up.width = 20000;
-    bottom_up.height = 70;
-    bottom_up.pixels.resize(size_t(bottom_up.width) * 3 * size_t(bottom_up.height));
-    for (uint8_t& b : bottom_up.pixels)
+    bmptest::BmpForm bottomUp;
+    bottomUp.width = 20000;
+    bottomUp.height = 70;
+    bottomUp.pixels.resize(size_t(bottomUp.width) * 3 * size_t(bottomUp.height));
+    for (uint8_t& b : bottomUp.pixels)
         b = uint8_t(random());
-    bmptest::BmpForm top_down = bottom_up;
-    top_down.height = -bottom_up.height;
-    std::vector<uint8_t> cut = bmptest::build(bottom_up);
+    bmptest::BmpForm topDown = bottomUp;
+    topDown.height = -bottomUp.height;
+    std::vector<uint8_t> cut = bmptest::build(bottomUp);
     cut.resize(cut.size() - 1234567);
     bmptest::BmpForm rle;
     rle.width = 3000;
@@ -134,8 +134,8 @@ std::vector<ToolCase> largePictures()
     }
     std::vector<ToolCase> cases;
     for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::vector<uint8_t>>>{
-             {"LargeBottomUp", bmptest::build(bottom_up)},
-             {"LargeTopDown", bmptest::build(top_down)},
+             {"LargeBottomUp", bmptest::build(bottomUp)},
+             {"LargeTopDown", bmptest::build(topDown)},
              {"LargeCut", cut},
              {"LargeRle8", bmptest::build(rle)},
          })
@@ -152,13 +152,13 @@ std::vector<ToolCase> toolCases()
     small.pixels = bmptest::packRows({{0x102030, 0x405060, 0x708090}, {0xA0B0C0, 0xD0E0F0, 0x010203}}, 24, false);
     bmptest::BmpForm one;
     one.pixels = {0x30, 0x20, 0x10, 0};
-    const std::vector<uint8_t> one_pixel = bmptest::build(one);
+    const std::vector<uint8_t> onePixel = bmptest::build(one);
     bmptest::BmpForm tiny;
     tiny.pixels = {1, 2, 3, 0};
 
     const int32_t k27 = int32_t(1) << 27;
     bmptest::BmpForm core = bomb(24, 16384, 8192);
-    core.header_bytes = 12;
+    core.headerBytes = 12;
     bmptest::BmpForm rle4 = bomb(4, 16384, 8192, 2);
     rle4.pixels = {0, 0, 0, 0};  // end of line, end of line: two black rows, then the data ends
     // One pixel every 32 rows (every 2 MiB of store): 1.5 KiB that must not
@@ -167,16 +167,16 @@ std::vector<ToolCase> toolCases()
     for (int32_t y = 0; y < 8192; y += 32)
         scattered.pixels.insert(scattered.pixels.end(), {1, 1, 0, 2, 0, 32});
 
-    const std::string cannot_open = "Cannot open file %s\n";
+    const std::string cannotOpen = "Cannot open file %s\n";
     std::vector<ToolCase> cases = {
         // Ordinary files, whatever their name.
         {"WritesPamWhateverTheExtension", file(bmptest::build(small), "picture.dat"), Output::file, 0, "", "",
          "P7\nWIDTH 3\nHEIGHT 2\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n"
          "\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0\x01\x02\x03"},
         {"EmptyFilePrintsEmptyAndWritesNothing", file({}), Output::file, 0, "", "empty\n"},
-        {"ALongerOutputFileIsCutToLength", file(bmptest::build(tiny)), Output::longer_file, 0, "", "",
+        {"ALongerOutputFileIsCutToLength", file(bmptest::build(tiny)), Output::longerFile, 0, "", "",
          kPamHeader1x1 + "\x03\x02\x01"},
-        {"UnwritableOutputExitsWithTwo", file(bmptest::build(tiny)), Output::missing_folder, 2,
+        {"UnwritableOutputExitsWithTwo", file(bmptest::build(tiny)), Output::missingFolder, 2,
          "Cannot write file %o: No such file or directory\n"},
 
         // The loader's errors are the only line on stderr.
@@ -187,7 +187,7 @@ std::vector<ToolCase> toolCases()
          "Bitmap image is too large\n"},
         {"MissingFileCannotBeOpened",
          [](const fs::path& path, std::function<void()>&) { return (path.parent_path() / "no such.bmp").string(); },
-         Output::file, 1, cannot_open},
+         Output::file, 1, cannotOpen},
 
         // What is not a regular file is refused at once.
         {"PipeWithNoWriter",
@@ -195,7 +195,7 @@ std::vector<ToolCase> toolCases()
              ::mkfifo(path.c_str(), 0600);
              return path.string();
          },
-         Output::discarded, 1, cannot_open},
+         Output::discarded, 1, cannotOpen},
         {"PipeWhoseWriterSendsNothing",
          [](const fs::path& path, std::function<void()>& release) {
              ::mkfifo(path.c_str(), 0600);
@@ -203,21 +203,21 @@ std::vector<ToolCase> toolCases()
              release = [writer] { ::close(writer); };
              return path.string();
          },
-         Output::discarded, 1, cannot_open},
+         Output::discarded, 1, cannotOpen},
         {"DevZero", [](const fs::path&, std::function<void()>&) { return std::string("/dev/zero"); }, Output::discarded,
-         1, cannot_open},
+         1, cannotOpen},
         {"Directory",
          [](const fs::path& path, std::function<void()>&) {
              fs::create_directory(path);
              return path.string();
          },
-         Output::discarded, 1, cannot_open},
+         Output::discarded, 1, cannotOpen},
 
         // Files that claim far more than they hold.
         {"ThreeGigabytesThatAreNotABitmap",
          sparse({'n', 'o', 't', ' ', 'a', ' ', 'b', 'i', 't', 'm', 'a', 'p', '!', '!', '!'}, kThreeGB),
          Output::discarded, 1, "Bitmap image is not valid\n"},
-        {"OnePixelAtTheHeadOfThreeGigabytes", sparse(one_pixel, kThreeGB), Output::file, 0, "", "",
+        {"OnePixelAtTheHeadOfThreeGigabytes", sparse(onePixel, kThreeGB), Output::file, 0, "", "",
          kPamHeader1x1 + "\x10\x20\x30"},
         {"Bomb24Bit", file(bmptest::build(bomb(24, 16384, 8192))), Output::discarded, 0, ""},
         {"BombPaletted8Bit", file(bmptest::build(bomb(8, 16384, 8192))), Output::discarded, 0, ""},
@@ -256,15 +256,15 @@ TEST_P(BmpDecodeTool, AnswersAtOnceWithLittleMemory)
     std::string out = (dir_ / "out.pam").string();
     if (c.output == Output::discarded)
         out = "/dev/null";
-    else if (c.output == Output::missing_folder)
+    else if (c.output == Output::missingFolder)
         out = (dir_ / "missing-folder" / "out.pam").string();
-    else if (c.output == Output::longer_file)
-        WriteBytes(out, std::string(5000, 'x'));
+    else if (c.output == Output::longerFile)
+        writeBytes(out, std::string(5000, 'x'));
     const bmptest::ToolRun run = bmptest::runBmpdecode(in, out, dir_);
     release();
 
     ASSERT_TRUE(run.finished) << "still running after the deadline";
-    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.exitCode, c.exitCode);
     std::string err = c.err;
     if (const size_t at = err.find("%s"); at != std::string::npos)
         err.replace(at, 2, in);
@@ -272,15 +272,15 @@ TEST_P(BmpDecodeTool, AnswersAtOnceWithLittleMemory)
         err.replace(at, 2, out);
     EXPECT_EQ(run.err, err);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_LT(run.peak_kib, kPeakLimitKiB) << "peak resident memory in KiB";
+    EXPECT_LT(run.peakKib, kPeakLimitKiB) << "peak resident memory in KiB";
     if (c.output != Output::discarded) {
         if (c.written) {
-            EXPECT_TRUE(ReadBytes(out) == *c.written) << "the output file differs";
+            EXPECT_TRUE(readBytes(out) == *c.written) << "the output file differs";
         } else {
             EXPECT_FALSE(fs::exists(out));
         }
     }
-    RecordProperty("peak_kib", std::to_string(run.peak_kib));
+    RecordProperty("peak_kib", std::to_string(run.peakKib));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BmpDecodeTool, testing::ValuesIn(toolCases()),

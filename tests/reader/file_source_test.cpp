@@ -97,7 +97,7 @@ void checkThroughFile(const std::string& name)
         SCOPED_TRACE(buffer);
         // The lower right quarter, and every third column of every second row.
         bmptest::Ways ways;
-        ways.whole_buffer = ways.sampled_buffer = ways.window_buffer = buffer;
+        ways.wholeBuffer = ways.sampledBuffer = ways.windowBuffer = buffer;
         ways.window = [](int32_t width, int32_t height) {
             return bmp::Window{width / 2, height / 2, width / 2 + 64, height / 2 + 64};
         };
@@ -115,8 +115,8 @@ void checkThroughFile(const std::string& name)
             continue;
 
         // Row by row from the top, in pieces of a few pixels.
-        bmp::FileSource rows_source(file.fd(), bytes.size(), buffer);
-        EXPECT_TRUE(bmptest::streamedRowsMatch(rows_source, d.whole.pixels, 7));
+        bmp::FileSource rowsSource(file.fd(), bytes.size(), buffer);
+        EXPECT_TRUE(bmptest::streamedRowsMatch(rowsSource, d.whole.pixels, 7));
     }
 }
 
@@ -136,17 +136,17 @@ TEST(FileSourceFailures, AReadThatFailsAnywhereIsAReadError)
         SCOPED_TRACE(name);
         const std::vector<uint8_t> bytes = readAll(fs::path(ZORVAN_FUZZ_CORPUS) / name);
         const MemoryFile file(bytes);
-        bmp::FileSource clean_file(file.fd(), bytes.size(), 64);
-        bmptest::FailingSource clean(clean_file, UINT32_MAX);
+        bmp::FileSource cleanFile(file.fd(), bytes.size(), 64);
+        bmptest::FailingSource clean(cleanFile, UINT32_MAX);
         const bmp::Result whole = bmp::decode(clean, bmp::Whole{});
         ASSERT_GT(clean.views(), 0u);
-        for (uint32_t fail_at = 0; fail_at < clean.views(); ++fail_at) {
-            SCOPED_TRACE(fail_at);
+        for (uint32_t failAt = 0; failAt < clean.views(); ++failAt) {
+            SCOPED_TRACE(failAt);
             bmp::FileSource source(file.fd(), bytes.size(), 64);
-            bmptest::FailingSource failing(source, fail_at);
+            bmptest::FailingSource failing(source, failAt);
             const bmp::Result broken = bmp::decode(failing, bmp::Whole{});
             EXPECT_TRUE(failing.failed());
-            EXPECT_EQ(broken.status, bmp::Status::read_error);
+            EXPECT_EQ(broken.status, bmp::Status::readError);
             EXPECT_STREQ(bmp::message(broken.status), "Stream read error");
             EXPECT_TRUE(broken.pixels.empty());
         }
@@ -164,7 +164,7 @@ TEST(FileSourceFailures, AnUnreadableFileIsAReadError)
     const int folder = ::open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
     bmp::FileSource unreadable(folder, 4096, 16);
-    EXPECT_EQ(bmp::decode(unreadable, bmp::Whole{}).status, bmp::Status::read_error);
+    EXPECT_EQ(bmp::decode(unreadable, bmp::Whole{}).status, bmp::Status::readError);
     bmp::FileSource empty(folder, 0, 16);
     EXPECT_EQ(bmp::decode(empty, bmp::Whole{}).status, bmp::Status::empty);
     ::close(folder);
@@ -192,12 +192,12 @@ TEST(FileSourceBuffer, ReadsAheadAsFarAsItsBufferAndNoFurther)
         EXPECT_EQ(byteAt(source, size - 4), pattern(size, 1)[size - 4]);
         file.rewrite(pattern(size, 2));
         const uint64_t back = 2 * buffer;
-        const uint64_t window_end = back + 1 + buffer / 4, window_begin = window_end - buffer;
+        const uint64_t windowEnd = back + 1 + buffer / 4, windowBegin = windowEnd - buffer;
         EXPECT_EQ(byteAt(source, back), pattern(size, 2)[back]);
         file.rewrite(pattern(size, 3));
-        EXPECT_EQ(byteAt(source, window_begin), pattern(size, 2)[window_begin]);
-        EXPECT_EQ(byteAt(source, window_end - 1), pattern(size, 2)[window_end - 1]);
-        EXPECT_EQ(byteAt(source, window_end), pattern(size, 3)[window_end]);
+        EXPECT_EQ(byteAt(source, windowBegin), pattern(size, 2)[windowBegin]);
+        EXPECT_EQ(byteAt(source, windowEnd - 1), pattern(size, 2)[windowEnd - 1]);
+        EXPECT_EQ(byteAt(source, windowEnd), pattern(size, 3)[windowEnd]);
     }
 }
 

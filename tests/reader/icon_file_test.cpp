@@ -177,9 +177,9 @@ std::vector<Case> cases()
         {"zero_width", iconFile({{edited([](bmptest::BmpForm& f) { f.width = 0; })}}), {}},
         {"sixteen_bits", iconFile({{edited([](bmptest::BmpForm& f) { f.bits = 16; })}}), {}},
         {"run_length_encoded", iconFile({{edited([](bmptest::BmpForm& f) { f.compression = 2; })}}), {}},
-        {"more_colours_than_its_depth", iconFile({{edited([](bmptest::BmpForm& f) { f.colours_used = 17; })}}), {}},
-        {"huge_colour_count", iconFile({{edited([](bmptest::BmpForm& f) { f.colours_used = 0xFFFFFFFF; })}}), {}},
-        {"core_header", iconFile({{edited([](bmptest::BmpForm& f) { f.header_bytes = 12; })}}), {}},
+        {"more_colours_than_its_depth", iconFile({{edited([](bmptest::BmpForm& f) { f.coloursUsed = 17; })}}), {}},
+        {"huge_colour_count", iconFile({{edited([](bmptest::BmpForm& f) { f.coloursUsed = 0xFFFFFFFF; })}}), {}},
+        {"core_header", iconFile({{edited([](bmptest::BmpForm& f) { f.headerBytes = 12; })}}), {}},
         {"png_image", iconFile({{{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}}}), {}},
     };
     // Only the first kMaxImages entries are read, however many are listed.

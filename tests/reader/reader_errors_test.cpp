@@ -41,10 +41,10 @@ BmpForm form24()
     return form;
 }
 
-BmpForm form8(uint32_t header_bytes = 40)
+BmpForm form8(uint32_t headerBytes = 40)
 {
     BmpForm form;
-    form.header_bytes = header_bytes;
+    form.headerBytes = headerBytes;
     form.width = 2;
     form.height = 2;
     form.bits = 8;
@@ -98,97 +98,97 @@ std::vector<ErrorCase> allErrors()
     const BmpForm core8 = form8(12);
     std::vector<ErrorCase> cases = {
         {"ZeroBytesIsEmpty", {}, Status::empty},
-        {"OneByte", {'B'}, Status::read_error},
-        {"CutInsideFileHeader", cut(form24(), 13), Status::read_error},
-        {"FileHeaderOnly", cut(form24(), 14), Status::read_error},
-        {"CutInsideInfoHeaderSize", cut(form24(), 16), Status::read_error},
-        {"CutInsideInfoHeader", cut(form24(), 14 + 39), Status::read_error},
-        {"CutInsideCoreHeader", cut(core8, 14 + 8), Status::read_error},
+        {"OneByte", {'B'}, Status::readError},
+        {"CutInsideFileHeader", cut(form24(), 13), Status::readError},
+        {"FileHeaderOnly", cut(form24(), 14), Status::readError},
+        {"CutInsideInfoHeaderSize", cut(form24(), 16), Status::readError},
+        {"CutInsideInfoHeader", cut(form24(), 14 + 39), Status::readError},
+        {"CutInsideCoreHeader", cut(core8, 14 + 8), Status::readError},
         {"CutInsideV5Header",
          cut(
              [] {
                  BmpForm f = form24();
-                 f.header_bytes = 124;
+                 f.headerBytes = 124;
                  return f;
              }(),
              14 + 100),
-         Status::read_error},
-        {"CutInsideMasks", cut(form16Masks(), 14 + 40 + 7), Status::read_error},
-        {"CutInsideColourTable", cut(form8(), 14 + 40 + 255 * 4 + 2), Status::read_error},
-        {"CutInsideCoreColourTable", cut(core8, 14 + 12 + 100 * 3 + 1), Status::read_error},
+         Status::readError},
+        {"CutInsideMasks", cut(form16Masks(), 14 + 40 + 7), Status::readError},
+        {"CutInsideColourTable", cut(form8(), 14 + 40 + 255 * 4 + 2), Status::readError},
+        {"CutInsideCoreColourTable", cut(core8, 14 + 12 + 100 * 3 + 1), Status::readError},
         {"CutRightAfterColourTableIsBlackPixels", cut(form8(), 14 + 40 + 1024), Status::ok},
         {"ShortTableClaimedLongerThanFile", patched(form8(), field32(kColoursUsed, 300)), Status::ok},
-        {"WrongSignature", patched(form24(), [](auto& f) { f[1] = 'A'; }), Status::not_valid},
-        {"NotABitmapAtAll", std::vector<uint8_t>(100, 'x'), Status::not_valid},
-        {"ShortNonBitmap", {'G', 'I', 'F', '8', '9', 'a'}, Status::read_error},
-        {"InfoHeaderSizeZero", patched(form24(), field32(kInfoSize, 0)), Status::not_valid},
-        {"InfoHeaderSize64", patched(form24(), field32(kInfoSize, 64)), Status::not_valid},
-        {"InfoHeaderSizeHuge", patched(form24(), field32(kInfoSize, 0xFFFFFFF0u)), Status::not_valid},
-        {"PlanesZero", patched(form24(), field16(kPlanes, 0)), Status::not_valid},
-        {"PlanesTwo", patched(form24(), field16(kPlanes, 2)), Status::not_valid},
-        {"CorePlanesTwo", patched(core8, field16(22, 2)), Status::not_valid},
-        {"WidthZero", patched(form24(), field32(kWidth, 0)), Status::not_valid},
-        {"WidthNegative", patched(form24(), field32(kWidth, uint32_t(-5))), Status::not_valid},
-        {"HeightZero", patched(form24(), field32(kHeight, 0)), Status::not_valid},
-        {"HeightMostNegative", patched(form24(), field32(kHeight, 0x80000000u)), Status::not_valid},
-        {"CoreWidthZero", patched(core8, field16(18, 0)), Status::not_valid},
-        {"BitsZero", patched(form24(), field16(kBitCount, 0)), Status::not_valid},
-        {"BitsTwo", patched(form24(), field16(kBitCount, 2)), Status::not_valid},
-        {"BitsSeven", patched(form24(), field16(kBitCount, 7)), Status::not_valid},
-        {"BitsSixtyFour", patched(form24(), field16(kBitCount, 64)), Status::not_valid},
-        {"CoreSixteenBits", patched(core8, field16(24, 16)), Status::not_valid},
-        {"CoreThirtyTwoBits", patched(core8, field16(24, 32)), Status::not_valid},
+        {"WrongSignature", patched(form24(), [](auto& f) { f[1] = 'A'; }), Status::notValid},
+        {"NotABitmapAtAll", std::vector<uint8_t>(100, 'x'), Status::notValid},
+        {"ShortNonBitmap", {'G', 'I', 'F', '8', '9', 'a'}, Status::readError},
+        {"InfoHeaderSizeZero", patched(form24(), field32(kInfoSize, 0)), Status::notValid},
+        {"InfoHeaderSize64", patched(form24(), field32(kInfoSize, 64)), Status::notValid},
+        {"InfoHeaderSizeHuge", patched(form24(), field32(kInfoSize, 0xFFFFFFF0u)), Status::notValid},
+        {"PlanesZero", patched(form24(), field16(kPlanes, 0)), Status::notValid},
+        {"PlanesTwo", patched(form24(), field16(kPlanes, 2)), Status::notValid},
+        {"CorePlanesTwo", patched(core8, field16(22, 2)), Status::notValid},
+        {"WidthZero", patched(form24(), field32(kWidth, 0)), Status::notValid},
+        {"WidthNegative", patched(form24(), field32(kWidth, uint32_t(-5))), Status::notValid},
+        {"HeightZero", patched(form24(), field32(kHeight, 0)), Status::notValid},
+        {"HeightMostNegative", patched(form24(), field32(kHeight, 0x80000000u)), Status::notValid},
+        {"CoreWidthZero", patched(core8, field16(18, 0)), Status::notValid},
+        {"BitsZero", patched(form24(), field16(kBitCount, 0)), Status::notValid},
+        {"BitsTwo", patched(form24(), field16(kBitCount, 2)), Status::notValid},
+        {"BitsSeven", patched(form24(), field16(kBitCount, 7)), Status::notValid},
+        {"BitsSixtyFour", patched(form24(), field16(kBitCount, 64)), Status::notValid},
+        {"CoreSixteenBits", patched(core8, field16(24, 16)), Status::notValid},
+        {"CoreThirtyTwoBits", patched(core8, field16(24, 32)), Status::notValid},
         {"Rle8WithFourBits",
          patched(form8(),
                  [](auto& f) {
                      set16(f, kBitCount, 4);
                      set32(f, kCompression, 1);
                  }),
-         Status::not_valid},
-        {"Rle4WithEightBits", patched(form8(), field32(kCompression, 2)), Status::not_valid},
-        {"Rle8With24Bits", patched(form24(), field32(kCompression, 1)), Status::not_valid},
-        {"BitFieldsWith24Bits", patched(form24(), field32(kCompression, 3)), Status::not_valid},
-        {"BitFieldsWithEightBits", patched(form8(), field32(kCompression, 3)), Status::not_valid},
-        {"Jpeg", patched(form24(), field32(kCompression, 4)), Status::not_valid},
-        {"Png", patched(form24(), field32(kCompression, 5)), Status::not_valid},
-        {"UnknownCompression", patched(form24(), field32(kCompression, 0x12345678)), Status::not_valid},
-        {"MaskWithGap", patched(form16Masks(), field32(54, 0xF00F)), Status::not_valid},
+         Status::notValid},
+        {"Rle4WithEightBits", patched(form8(), field32(kCompression, 2)), Status::notValid},
+        {"Rle8With24Bits", patched(form24(), field32(kCompression, 1)), Status::notValid},
+        {"BitFieldsWith24Bits", patched(form24(), field32(kCompression, 3)), Status::notValid},
+        {"BitFieldsWithEightBits", patched(form8(), field32(kCompression, 3)), Status::notValid},
+        {"Jpeg", patched(form24(), field32(kCompression, 4)), Status::notValid},
+        {"Png", patched(form24(), field32(kCompression, 5)), Status::notValid},
+        {"UnknownCompression", patched(form24(), field32(kCompression, 0x12345678)), Status::notValid},
+        {"MaskWithGap", patched(form16Masks(), field32(54, 0xF00F)), Status::notValid},
         {"MaskWithGapInV4Header",
          [] {
              BmpForm f = form16Masks();
-             f.header_bytes = 108;
+             f.headerBytes = 108;
              f.masks = std::array<uint32_t, 3>{0xF800, 0x0505, 0x001F};
              return bmptest::build(f);
          }(),
-         Status::not_valid},
+         Status::notValid},
         {"HugeDimensions",
          patched(form8(),
                  [](auto& f) {
                      set32(f, kWidth, 100000);
                      set32(f, kHeight, 100000);
                  }),
-         Status::too_large},
+         Status::tooLarge},
         {"LargestDimensions",
          patched(form8(),
                  [](auto& f) {
                      set32(f, kWidth, INT32_MAX);
                      set32(f, kHeight, uint32_t(INT32_MIN + 1));
                  }),
-         Status::too_large},
+         Status::tooLarge},
         {"OnePixelOverTheBound",
          patched(form24(),
                  [](auto& f) {
                      set32(f, kWidth, (1u << 27) + 1);
                      set32(f, kHeight, 1);
                  }),
-         Status::too_large},
+         Status::tooLarge},
         {"CoreLargestDimensions",
          patched(core8,
                  [](auto& f) {
                      set16(f, 18, 0xFFFF);
                      set16(f, 20, 0xFFFF);
                  }),
-         Status::too_large},
+         Status::tooLarge},
     };
     return cases;
 }
@@ -209,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ReaderErrors, testing::ValuesIn(allErrors()),
 
 TEST(ReaderMessages, AreTheLoadersMessages)
 {
-    EXPECT_STREQ(bmp::message(Status::not_valid), "Bitmap image is not valid");
-    EXPECT_STREQ(bmp::message(Status::read_error), "Stream read error");
-    EXPECT_STREQ(bmp::message(Status::too_large), "Bitmap image is too large");
+    EXPECT_STREQ(bmp::message(Status::notValid), "Bitmap image is not valid");
+    EXPECT_STREQ(bmp::message(Status::readError), "Stream read error");
+    EXPECT_STREQ(bmp::message(Status::tooLarge), "Bitmap image is too large");
 }
 
 TEST(ReaderBound, AppliesToThePixelCountExactly)
@@ -219,10 +219,10 @@ TEST(ReaderBound, AppliesToThePixelCountExactly)
     const std::vector<uint8_t> file = bmptest::build(form24());  // 3 x 2
     bmp::MemorySource source(file.data(), file.size());
     bmp::Request bound = bmp::Whole{};
-    bound.max_pixels = 6;
+    bound.maxPixels = 6;
     EXPECT_EQ(bmp::decode(source, bound).status, Status::ok);
-    bound.max_pixels = 5;
-    EXPECT_EQ(bmp::decode(source, bound).status, Status::too_large);
+    bound.maxPixels = 5;
+    EXPECT_EQ(bmp::decode(source, bound).status, Status::tooLarge);
 }
 
 TEST(ReaderBound, HundredMegapixelsLoad)
@@ -262,12 +262,12 @@ TEST_P(ReaderTruncatedPixels, ReadAsFarAsTheyGo)
     if (bits <= 8)
         for (uint32_t i = 0; i < (1u << bits); ++i)
             form.palette.push_back(0x010101u * (i + 1));
-    const uint32_t value_mask = bits == 32 ? 0xFFFFFFu : bits == 16 ? 0x7FFFu : (1u << bits) - 1;
+    const uint32_t valueMask = bits == 32 ? 0xFFFFFFu : bits == 16 ? 0x7FFFu : (1u << bits) - 1;
     std::vector<std::vector<uint32_t>> values(3, std::vector<uint32_t>(5));
     uint32_t seed = 77;
     for (auto& row : values)
         for (uint32_t& v : row)
-            v = (seed = seed * 1103515245u + 12345u) >> 8 & value_mask;
+            v = (seed = seed * 1103515245u + 12345u) >> 8 & valueMask;
     form.pixels = bmptest::packRows(values, bits, false);
     std::vector<uint8_t> file = bmptest::build(form);
     const size_t offset = file.size() - form.pixels.size();
@@ -301,7 +301,7 @@ TEST(ReaderOffsets, PixelOffsetPastTheEndGivesBlack)
 {
     for (uint32_t offset : {200u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
         BmpForm form = form24();
-        form.pixel_offset = offset;
+        form.pixelOffset = offset;
         const std::vector<uint8_t> file = bmptest::build(form);
         bmp::MemorySource source(file.data(), file.size());
         const bmp::Result result = bmp::decode(source, bmp::Whole{});
@@ -315,7 +315,7 @@ TEST(ReaderOffsets, PixelOffsetPastTheEndGivesBlack)
 TEST(ReaderOffsets, PixelOffsetIntoTheHeadersReadsThoseBytes)
 {
     BmpForm form = form24();
-    form.pixel_offset = 0;
+    form.pixelOffset = 0;
     const std::vector<uint8_t> file = bmptest::build(form);
     bmp::MemorySource source(file.data(), file.size());
     const bmp::Result result = bmp::decode(source, bmp::Whole{});

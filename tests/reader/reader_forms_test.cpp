@@ -17,12 +17,12 @@ using Masks = std::array<uint32_t, 3>;
 
 struct FormCase {
     std::string name;
-    uint32_t header_bytes;
+    uint32_t headerBytes;
     uint16_t bits;
     uint32_t compression;  // 0 plain, 3 bit fields
     std::optional<Masks> masks;
-    uint32_t colours_used;  // 0: the full table
-    bool top_down;
+    uint32_t coloursUsed;  // 0: the full table
+    bool topDown;
     int32_t width;
     int32_t height;
 };
@@ -48,25 +48,25 @@ std::vector<FormCase> allForms()
 {
     std::vector<FormCase> cases;
     auto add = [&cases](uint32_t header, uint16_t bits, uint32_t compression, std::optional<Masks> masks,
-                        uint32_t colours, bool top_down, int32_t width) {
+                        uint32_t colours, bool topDown, int32_t width) {
         char text[96];
         std::snprintf(text, sizeof text, "h%u_b%u_c%u_%s_w%d", header, unsigned(bits), compression,
-                      top_down ? "topdown" : "bottomup", width);
+                      topDown ? "topdown" : "bottomup", width);
         std::string name = text;
         if (masks)
             name += "_m" + maskName(*masks);
         if (colours)
             name += "_colours" + std::to_string(colours);
-        cases.push_back({name, header, bits, compression, masks, colours, top_down, width, 3 + width % 2});
+        cases.push_back({name, header, bits, compression, masks, colours, topDown, width, 3 + width % 2});
     };
     const int32_t widths[] = {1, 3, 10, 33};
     for (uint16_t bits : {1, 4, 8, 24})
         for (int32_t w : widths)
             add(12, bits, 0, std::nullopt, 0, false, w);
     for (uint16_t bits : {1, 4, 8, 16, 24, 32})
-        for (bool top_down : {false, true})
+        for (bool topDown : {false, true})
             for (int32_t w : widths)
-                add(40, bits, 0, std::nullopt, 0, top_down, w);
+                add(40, bits, 0, std::nullopt, 0, topDown, w);
     // Short colour tables: indices past them come out black.
     add(40, 1, 0, std::nullopt, 1, false, 9);
     add(40, 4, 0, std::nullopt, 5, true, 7);
@@ -90,12 +90,12 @@ std::vector<FormCase> allForms()
         {0x00000000, 0x00000000, 0x00000000}, {0xFFFFFFFF, 0x0000FF00, 0x80000000},
     };
     for (uint32_t header : {40, 52, 56, 108, 124})
-        for (bool top_down : {false, true})
+        for (bool topDown : {false, true})
             for (int32_t w : {3, 8}) {
                 for (const Masks& m : masks16)
-                    add(header, 16, 3, m, 0, top_down, w);
+                    add(header, 16, 3, m, 0, topDown, w);
                 for (const Masks& m : masks32)
-                    add(header, 32, 3, m, 0, top_down, w);
+                    add(header, 32, 3, m, 0, topDown, w);
             }
     return cases;
 }
@@ -108,25 +108,25 @@ TEST_P(ReaderForms, DecodesEveryPixel)
     std::mt19937 random(uint32_t(std::hash<std::string>{}(c.name)));
 
     BmpForm form;
-    form.header_bytes = c.header_bytes;
+    form.headerBytes = c.headerBytes;
     form.width = c.width;
-    form.height = c.top_down ? -c.height : c.height;
+    form.height = c.topDown ? -c.height : c.height;
     form.bits = c.bits;
     form.compression = c.compression;
-    form.colours_used = c.colours_used;
+    form.coloursUsed = c.coloursUsed;
     form.masks = c.masks;
     if (c.bits <= 8) {
-        const uint32_t entries = c.colours_used ? c.colours_used : 1u << c.bits;
+        const uint32_t entries = c.coloursUsed ? c.coloursUsed : 1u << c.bits;
         for (uint32_t i = 0; i < entries; ++i)
             form.palette.push_back(random() & 0xFFFFFF);
     }
 
-    const uint32_t value_mask = c.bits == 32 ? 0xFFFFFFFFu : (1u << c.bits) - 1;
+    const uint32_t valueMask = c.bits == 32 ? 0xFFFFFFFFu : (1u << c.bits) - 1;
     std::vector<std::vector<uint32_t>> values(c.height, std::vector<uint32_t>(c.width));
     for (auto& row : values)
         for (uint32_t& v : row)
-            v = random() & value_mask;
-    form.pixels = bmptest::packRows(values, c.bits, c.top_down);
+            v = random() & valueMask;
+    form.pixels = bmptest::packRows(values, c.bits, c.topDown);
 
     const std::vector<uint8_t> file = bmptest::build(form);
     bmp::MemorySource source(file.data(), file.size());
@@ -160,7 +160,7 @@ TEST(ReaderForms, MasksAfterTheInfoHeaderPrecedeTheColourTableEvenIfUnused)
     form.width = 2;
     form.bits = 32;
     form.compression = 3;
-    form.colours_used = 2;
+    form.coloursUsed = 2;
     form.palette = {0x123456, 0x654321};
     form.masks = Masks{0xFF00, 0xFF0000, 0xFF000000};
     form.pixels = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};

@@ -16,7 +16,7 @@ struct RleCase {
     std::string name;
     uint16_t bits;  // 8 or 4
     int32_t width;
-    bool top_down;
+    bool topDown;
     std::vector<uint8_t> stream;
     // Rows in the order the file stores them; a digit is a palette index
     // (9: past the table), '.' a pixel the data never reached.
@@ -97,10 +97,10 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
     const int32_t height = int32_t(c.rows.size());
     bmptest::BmpForm form;
     form.width = c.width;
-    form.height = c.top_down ? -height : height;
+    form.height = c.topDown ? -height : height;
     form.bits = c.bits;
     form.compression = c.bits == 8 ? 1 : 2;
-    form.colours_used = uint32_t(kPalette.size());
+    form.coloursUsed = uint32_t(kPalette.size());
     form.palette = kPalette;
     form.pixels = c.stream;
     const std::vector<uint8_t> file = bmptest::build(form);
@@ -111,7 +111,7 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
     ASSERT_EQ(result.pixels.width, c.width);
     ASSERT_EQ(result.pixels.height, height);
     for (int32_t i = 0; i < height; ++i) {
-        const uint32_t* row = result.pixels.row(c.top_down ? i : height - 1 - i);
+        const uint32_t* row = result.pixels.row(c.topDown ? i : height - 1 - i);
         for (int32_t x = 0; x < c.width; ++x) {
             const char want = c.rows[i][x];
             const uint32_t expected = want == '.' ? 0xFF000000u : bmptest::paletteColour(want - '0', kPalette);

@@ -34,7 +34,7 @@ void PrintTo(const PictureCase& c, std::ostream* os)
 
 // A run-length stream that uses every command: runs, literal strings (odd
 // and even), deltas, ends of line, and an end of bitmap unless `ended` is false.
-std::vector<uint8_t> randomStream(std::mt19937& random, int32_t width, int32_t height, bool four_bits, bool ended)
+std::vector<uint8_t> randomStream(std::mt19937& random, int32_t width, int32_t height, bool fourBits, bool ended)
 {
     std::vector<uint8_t> s;
     for (int32_t y = 0; y < height; ++y) {
@@ -50,7 +50,7 @@ std::vector<uint8_t> randomStream(std::mt19937& random, int32_t width, int32_t h
                 const unsigned n = 3 + random() % 9;
                 s.push_back(0);
                 s.push_back(uint8_t(n));
-                const unsigned bytes = four_bits ? (n + 1) / 2 : n;
+                const unsigned bytes = fourBits ? (n + 1) / 2 : n;
                 for (unsigned i = 0; i < bytes; ++i)
                     s.push_back(uint8_t(random()));
                 if (bytes % 2)
@@ -72,11 +72,11 @@ std::vector<PictureCase> pictures()
 {
     std::mt19937 random(20261222);
     const int32_t w = 37, h = 23;
-    auto uncompressed = [&](uint16_t bits, bool top_down, uint32_t header = 40) {
+    auto uncompressed = [&](uint16_t bits, bool topDown, uint32_t header = 40) {
         BmpForm form;
-        form.header_bytes = header;
+        form.headerBytes = header;
         form.width = w;
-        form.height = top_down ? -h : h;
+        form.height = topDown ? -h : h;
         form.bits = bits;
         if (bits <= 8)
             for (uint32_t i = 0; i < (1u << bits); ++i)
@@ -87,13 +87,13 @@ std::vector<PictureCase> pictures()
         for (auto& row : values)
             for (uint32_t& v : row)
                 v = bits == 32 ? random() : random() & ((1u << bits) - 1);
-        form.pixels = bmptest::packRows(values, bits, top_down);
+        form.pixels = bmptest::packRows(values, bits, topDown);
         return form;
     };
-    auto runLength = [&](uint16_t bits, bool top_down, bool ended) {
+    auto runLength = [&](uint16_t bits, bool topDown, bool ended) {
         BmpForm form;
         form.width = w;
-        form.height = top_down ? -h : h;
+        form.height = topDown ? -h : h;
         form.bits = bits;
         form.compression = bits == 8 ? 1 : 2;
         for (uint32_t i = 0; i < (1u << bits); ++i)
@@ -118,8 +118,8 @@ std::vector<PictureCase> pictures()
     large.pixels.resize(size_t(large.width * 3) * size_t(large.height));
     for (uint8_t& b : large.pixels)
         b = uint8_t(random());
-    BmpForm large_top_down = large;
-    large_top_down.height = -large.height;
+    BmpForm largeTopDown = large;
+    largeTopDown.height = -large.height;
     return {
         {"Bits1", bmptest::build(uncompressed(1, false))},
         {"Bits4", bmptest::build(uncompressed(4, false))},
@@ -143,7 +143,7 @@ std::vector<PictureCase> pictures()
         {"Rle4", bmptest::build(runLength(4, false, true))},
         {"Rle4TopDownTruncated", cut(runLength(4, true, true), 150)},
         {"Large24", bmptest::build(large)},
-        {"Large24TopDown", bmptest::build(large_top_down)},
+        {"Large24TopDown", bmptest::build(largeTopDown)},
         {"Large24Truncated", cut(large, 500000)},
     };
 }
@@ -194,7 +194,7 @@ protected:
     void SetUp() override
     {
         path_ = (fs::temp_directory_path() / ("sampled-" + std::to_string(::getpid()) + ".bmp")).string();
-        WriteBytes(path_, GetParam().file);
+        writeBytes(path_, GetParam().file);
         bmp::MemorySource source(GetParam().file.data(), GetParam().file.size());
         whole_ = bmp::decode(source, bmp::Whole{});
         ASSERT_EQ(whole_.status, bmp::Status::ok);
@@ -217,8 +217,9 @@ protected:
 TEST_P(SampledLoads, GiveTheWholeDecodeSampled)
 {
     const std::vector<uint8_t>& file = GetParam().file;
-    for (const auto& [name, sampling] : samplings(whole_.pixels.width, whole_.pixels.height)) {
-        const bmp::SamplingFor choose = [&sampling](int32_t, int32_t) { return sampling; };
+    for (const auto& named : samplings(whole_.pixels.width, whole_.pixels.height)) {
+        const auto& [name, sampling] = named;
+        const bmp::SamplingFor choose = [&named](int32_t, int32_t) { return named.second; };
         bmp::MemorySource source(file.data(), file.size());
         const bmp::Result result = bmp::decode(source, choose);
         TBitmap fromFile, fromMemory;
@@ -331,7 +332,7 @@ TEST(SampledLoadErrors, AreThoseOfTheWholeLoad)
         {bmptest::build(huge), "Bitmap image is too large"},
     };
     for (const auto& [bytes, message] : cases) {
-        WriteBytes(path, bytes);
+        writeBytes(path, bytes);
         TBitmap bitmap;
         bitmap.SetSize(2, 3);
         for (const auto& [load, got] : allLoads(path, bytes, bitmap))
@@ -342,7 +343,7 @@ TEST(SampledLoadErrors, AreThoseOfTheWholeLoad)
     }
 
     // Zero bytes: an empty bitmap and no error, whatever the variant.
-    WriteBytes(path, std::vector<uint8_t>{});
+    writeBytes(path, std::vector<uint8_t>{});
     for (const auto& [load, got] : [&] {
              TBitmap bitmap;
              bitmap.SetSize(2, 3);
@@ -415,33 +416,33 @@ BmpForm bigPicture(uint16_t bits, int32_t height, uint32_t compression = 0)
 
 TEST(SampledLoadReads, OnlyWhatTheyKeep)
 {
-    const std::vector<uint8_t> not_bitmap(1 << 20, 'x');
-    const std::vector<uint8_t> bottom_up = bmptest::build(bigPicture(24, 1000));
-    const std::vector<uint8_t> top_down_rle = bmptest::build(bigPicture(8, -1000, 1));
+    const std::vector<uint8_t> notBitmap(1 << 20, 'x');
+    const std::vector<uint8_t> bottomUp = bmptest::build(bigPicture(24, 1000));
+    const std::vector<uint8_t> topDownRle = bmptest::build(bigPicture(8, -1000, 1));
     const uint64_t stride = 3000;
-    CountingSource source(not_bitmap);
-    EXPECT_EQ(bmp::decode(source, bmp::Whole{}).status, bmp::Status::not_valid);
+    CountingSource source(notBitmap);
+    EXPECT_EQ(bmp::decode(source, bmp::Whole{}).status, bmp::Status::notValid);
     EXPECT_EQ(source.views, 1);
     EXPECT_LE(source.bytes, bmp::kHeadBytes);
 
     // The board's corner of a bottom-up picture: the last rows of the file,
     // and of each only the kept columns.
-    CountingSource corner(bottom_up);
+    CountingSource corner(bottomUp);
     ASSERT_EQ(bmp::decode(corner, bmp::Window{0, 0, 300, 300}).status, bmp::Status::ok);
     EXPECT_LE(corner.bytes, bmp::kHeadBytes + 300 * 900);
 
     // Ten rows of a thumbnail: ten rows read.
-    CountingSource thumb(bottom_up);
+    CountingSource thumb(bottomUp);
     const bmp::SamplingFor ten = [](int32_t w, int32_t h) { return bmp::Sampling{every(100, w), every(100, h)}; };
     ASSERT_EQ(bmp::decode(thumb, ten).status, bmp::Status::ok);
     EXPECT_LE(thumb.bytes, bmp::kHeadBytes + 10 * stride);
 
     // A top-down run-length stream is read no further than a view past the
     // last kept row.
-    CountingSource stream(top_down_rle);
+    CountingSource stream(topDownRle);
     ASSERT_EQ(bmp::decode(stream, bmp::Window{0, 0, 300, 3}).status, bmp::Status::ok);
     EXPECT_LE(stream.end, bmp::kHeadBytes + 4 * 1004 + bmp::kMaxViewBytes);
-    EXPECT_LT(stream.end, top_down_rle.size() / 4);
+    EXPECT_LT(stream.end, topDownRle.size() / 4);
 }
 
 TEST(SampledLoadReads, AFailedReadIsAStreamReadError)
@@ -453,7 +454,7 @@ TEST(SampledLoadReads, AFailedReadIsAStreamReadError)
         bmptest::FailingSource source(memory, 1);
         const bmp::Result result = bmp::decode(source, bmp::Whole{});
         EXPECT_TRUE(source.failed());
-        EXPECT_EQ(result.status, bmp::Status::read_error);
+        EXPECT_EQ(result.status, bmp::Status::readError);
         EXPECT_TRUE(result.pixels.empty());
     }
 }

@@ -13,36 +13,36 @@ Decodes decodeEveryWay(const uint8_t* data, size_t size, int fd, const Ways& way
     bmp::MemorySource memory(data, size);
     d.whole = bmp::decode(memory, bmp::Whole{});
 
-    bmp::FileSource whole_file(fd, size, ways.whole_buffer);
-    d.from_file = bmp::decode(whole_file, bmp::Whole{});
+    bmp::FileSource wholeFile(fd, size, ways.wholeBuffer);
+    d.fromFile = bmp::decode(wholeFile, bmp::Whole{});
 
     const bmp::SamplingFor sampling = [&](int32_t width, int32_t height) {
         d.chosen = ways.sampling(width, height);
         return d.chosen;
     };
-    if (ways.sampled_from_memory) {
+    if (ways.sampledFromMemory) {
         d.sampled = bmp::decode(memory, sampling);
     } else {
-        bmp::FileSource sampled_file(fd, size, ways.sampled_buffer);
-        d.sampled = bmp::decode(sampled_file, sampling);
+        bmp::FileSource sampledFile(fd, size, ways.sampledBuffer);
+        d.sampled = bmp::decode(sampledFile, sampling);
     }
 
     if (d.whole.status == bmp::Status::ok)
         d.asked = ways.window(d.whole.pixels.width, d.whole.pixels.height);
-    bmp::FileSource window_file(fd, size, ways.window_buffer);
-    d.window = bmp::decode(window_file, d.asked);
+    bmp::FileSource windowFile(fd, size, ways.windowBuffer);
+    d.window = bmp::decode(windowFile, d.asked);
     return d;
 }
 
 std::string disagreement(const Decodes& d)
 {
     const bmp::Status status = d.whole.status;
-    if (d.from_file.status != status || d.sampled.status != status || d.window.status != status)
+    if (d.fromFile.status != status || d.sampled.status != status || d.window.status != status)
         return "a decode's status differs from the whole decode's";
-    if (std::strcmp(bmp::message(d.from_file.status), bmp::message(status)) != 0)
+    if (std::strcmp(bmp::message(d.fromFile.status), bmp::message(status)) != 0)
         return "the file's message differs from the whole decode's";
     if (status != bmp::Status::ok) {
-        if (!d.whole.pixels.empty() || !d.from_file.pixels.empty() || !d.sampled.pixels.empty() ||
+        if (!d.whole.pixels.empty() || !d.fromFile.pixels.empty() || !d.sampled.pixels.empty() ||
             !d.window.pixels.empty())
             return "a failed decode kept pixels";
         return "";
@@ -50,7 +50,7 @@ std::string disagreement(const Decodes& d)
     if (std::string why = unsound(d.whole); !why.empty())
         return "the whole decode: " + why;
     const Pixmap& pixels = d.whole.pixels;
-    if (!samePixels(pixels, d.from_file.pixels))
+    if (!samePixels(pixels, d.fromFile.pixels))
         return "the file's whole decode has other pixels";
 
     if (d.chosen.columns.empty() || d.chosen.rows.empty()) {

@@ -14,10 +14,10 @@ namespace bmptest {
 // windowed through file sources with these buffers (the sampling at times
 // from memory instead, as pictures the program carries are).
 struct Ways {
-    size_t whole_buffer = bmp::kFileBufferBytes;
-    size_t sampled_buffer = bmp::kFileBufferBytes;
-    size_t window_buffer = bmp::kFileBufferBytes;
-    bool sampled_from_memory = false;
+    size_t wholeBuffer = bmp::kFileBufferBytes;
+    size_t sampledBuffer = bmp::kFileBufferBytes;
+    size_t windowBuffer = bmp::kFileBufferBytes;
+    bool sampledFromMemory = false;
     bmp::SamplingFor sampling;
     // The window, chosen from the size of the picture that the whole decode
     // gave; when it failed, an empty window is asked for.
@@ -26,9 +26,9 @@ struct Ways {
 
 // The decodes of one input.
 struct Decodes {
-    bmp::Result whole;      // every pixel, from memory
-    bmp::Result from_file;  // every pixel, from the file
-    bmp::Result sampled;    // the pixels at chosen's columns and rows
+    bmp::Result whole;     // every pixel, from memory
+    bmp::Result fromFile;  // every pixel, from the file
+    bmp::Result sampled;   // the pixels at chosen's columns and rows
     bmp::Sampling chosen;
     bmp::Window asked;
     bmp::Result window;  // the pixels inside asked, from the file

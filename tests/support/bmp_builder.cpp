@@ -22,8 +22,8 @@ void put32(std::vector<uint8_t>& out, uint32_t v)
 std::vector<uint8_t> build(const BmpForm& form)
 {
     std::vector<uint8_t> info;
-    put32(info, form.header_bytes);
-    if (form.header_bytes == 12) {
+    put32(info, form.headerBytes);
+    if (form.headerBytes == 12) {
         put16(info, uint32_t(form.width));
         put16(info, uint32_t(form.height));
         put16(info, form.planes);
@@ -37,19 +37,19 @@ std::vector<uint8_t> build(const BmpForm& form)
         put32(info, uint32_t(form.pixels.size()));
         put32(info, 2835);
         put32(info, 2835);
-        put32(info, form.colours_used);
+        put32(info, form.coloursUsed);
         put32(info, 0);
     }
     std::vector<uint8_t> masks;
     if (form.masks)
         for (uint32_t m : *form.masks)
             put32(masks, m);
-    if (form.header_bytes > 40) {
+    if (form.headerBytes > 40) {
         if (form.masks)
             info.insert(info.end(), masks.begin(), masks.end());
         masks.clear();
-        info.resize(form.header_bytes, 0);
-        if (form.header_bytes >= 56)
+        info.resize(form.headerBytes, 0);
+        if (form.headerBytes >= 56)
             info[52] = info[53] = info[54] = info[55] = 0xFF;  // an alpha mask, to be ignored
     }
     std::vector<uint8_t> table;
@@ -57,7 +57,7 @@ std::vector<uint8_t> build(const BmpForm& form)
         table.push_back(uint8_t(rgb));
         table.push_back(uint8_t(rgb >> 8));
         table.push_back(uint8_t(rgb >> 16));
-        if (form.header_bytes != 12)
+        if (form.headerBytes != 12)
             table.push_back(0);
     }
 
@@ -65,24 +65,24 @@ std::vector<uint8_t> build(const BmpForm& form)
     std::vector<uint8_t> out{'B', 'M'};
     put32(out, uint32_t(start + form.pixels.size()));
     put32(out, 0);
-    put32(out, form.pixel_offset.value_or(start));
+    put32(out, form.pixelOffset.value_or(start));
     for (const std::vector<uint8_t>* part :
          std::initializer_list<const std::vector<uint8_t>*>{&info, &masks, &table, &form.pixels})
         out.insert(out.end(), part->begin(), part->end());
     return out;
 }
 
-std::vector<uint8_t> packRows(const std::vector<std::vector<uint32_t>>& values, uint16_t bits, bool top_down)
+std::vector<uint8_t> packRows(const std::vector<std::vector<uint32_t>>& values, uint16_t bits, bool topDown)
 {
     std::vector<uint8_t> out;
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::vector<uint32_t>& row = values[top_down ? i : values.size() - 1 - i];
-        const size_t row_start = out.size();
+        const std::vector<uint32_t>& row = values[topDown ? i : values.size() - 1 - i];
+        const size_t rowStart = out.size();
         if (bits < 8) {
-            const size_t per_byte = 8 / bits;
-            for (size_t x = 0; x < row.size(); x += per_byte) {
+            const size_t perByte = 8 / bits;
+            for (size_t x = 0; x < row.size(); x += perByte) {
                 uint32_t byte = 0;
-                for (size_t k = 0; k < per_byte && x + k < row.size(); ++k)
+                for (size_t k = 0; k < perByte && x + k < row.size(); ++k)
                     byte |= row[x + k] << (8 - bits * (k + 1));
                 out.push_back(uint8_t(byte));
             }
@@ -91,7 +91,7 @@ std::vector<uint8_t> packRows(const std::vector<std::vector<uint32_t>>& values, 
                 for (int b = 0; b < bits / 8; ++b)
                     out.push_back(uint8_t(v >> (8 * b)));
         }
-        while ((out.size() - row_start) % 4 != 0)
+        while ((out.size() - rowStart) % 4 != 0)
             out.push_back(0);
     }
     return out;

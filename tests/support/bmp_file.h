@@ -6,16 +6,16 @@
 
 // Writes a plain 24-bit bottom-up Windows bitmap whose pixel (x, y) is
 // colour(x, y) as 0xRRGGBB.
-void WriteBmp24(const std::string& path, int32_t width, int32_t height,
+void writeBmp24(const std::string& path, int32_t width, int32_t height,
                 const std::function<uint32_t(int32_t x, int32_t y)>& colour);
 
 // A colour that differs for every pixel of a picture up to 4096 x 4096 and
 // between pictures with different salts.
-uint32_t CoordinateColour(int32_t x, int32_t y, uint32_t salt);
+uint32_t coordinateColour(int32_t x, int32_t y, uint32_t salt);
 
 // The whole content of a file; empty when it cannot be read.
-std::string ReadBytes(const std::string& path);
+std::string readBytes(const std::string& path);
 
 // Writes raw bytes to a file.
-void WriteBytes(const std::string& path, const std::string& bytes);
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void writeBytes(const std::string& path, const std::string& bytes);
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);

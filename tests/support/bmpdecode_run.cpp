@@ -20,12 +20,12 @@ constexpr auto kDeadline = std::chrono::seconds(20);
 
 ToolRun runBmpdecode(const std::string& in, const std::string& out, const std::filesystem::path& dir)
 {
-    const std::filesystem::path out_file = dir / "stdout", err_file = dir / "stderr", report = dir / "report";
+    const std::filesystem::path outFile = dir / "stdout", errFile = dir / "stderr", report = dir / "report";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setpgid(0, 0);
-        const int o = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int o = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(o, 1);
         ::dup2(e, 2);
         ::execl(PEAK_MEMORY_PATH, PEAK_MEMORY_PATH, report.c_str(), BMPDECODE_PATH, in.c_str(), out.c_str(),
@@ -43,10 +43,10 @@ ToolRun runBmpdecode(const std::string& in, const std::string& out, const std::f
         ::waitpid(pid, &status, 0);
         return run;
     }
-    std::ifstream(report) >> run.exit_code >> run.peak_kib;
+    std::ifstream(report) >> run.exitCode >> run.peakKib;
     run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.out = ReadBytes(out_file.string());
-    run.err = ReadBytes(err_file.string());
+    run.out = readBytes(outFile.string());
+    run.err = readBytes(errFile.string());
     return run;
 }
 

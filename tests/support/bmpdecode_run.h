@@ -6,10 +6,10 @@ namespace bmptest {
 
 struct ToolRun {
     bool finished = false;  // ended on its own before the deadline
-    int exit_code = -1;
+    int exitCode = -1;
     std::string out;  // what it printed on stdout
     std::string err;  // and on stderr
-    long peak_kib = 0;
+    long peakKib = 0;
 };
 
 // The command-line decoder, bmpdecode IN OUT, as a process: killed after a

@@ -6,7 +6,7 @@
 
 // The pixels every cell of the board shows now, cell 1 first, each row by
 // row (none for a cell without a picture): for comparing before and after.
-inline std::vector<std::vector<uint32_t>> CellPixels(const TForm1& form)
+inline std::vector<std::vector<uint32_t>> cellPixels(const TForm1& form)
 {
     std::vector<std::vector<uint32_t>> all;
     for (int32_t n = 1; n <= 16; ++n) {

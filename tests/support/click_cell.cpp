@@ -4,7 +4,7 @@
 
 #include "zorvan_00.h"
 
-void ClickCell(TForm1& form, int32_t k)
+void clickCell(TForm1& form, int32_t k)
 {
     using Handler = void (TForm1::*)(TObject*);
     static const Handler handlers[16] = {

@@ -9,24 +9,24 @@ namespace bmptest {
 // disk or a network file system can fail part way through a load.
 class FailingSource final : public bmp::Source {
 public:
-    FailingSource(bmp::Source& source, uint32_t fail_at) : source_(source), fail_at_(fail_at) {}
+    FailingSource(bmp::Source& source, uint32_t failAt) : source_(source), failAt_(failAt) {}
     uint64_t size() const override { return source_.size(); }
     bool view(uint64_t offset, size_t n, bmp::Bytes& out) override
     {
-        if (views_++ >= fail_at_)
+        if (views_++ >= failAt_)
             return false;
         return source_.view(offset, n, out);
     }
     void expect(uint64_t begin, uint64_t end) override { source_.expect(begin, end); }
 
     // Whether a read has failed.
-    bool failed() const { return views_ > fail_at_; }
+    bool failed() const { return views_ > failAt_; }
     // Reads asked for, failed or not.
     uint32_t views() const { return views_; }
 
 private:
     bmp::Source& source_;
-    const uint32_t fail_at_;
+    const uint32_t failAt_;
     uint32_t views_ = 0;
 };
 

@@ -7,7 +7,7 @@
 #include "bmp_builder.h"
 #include "bmp_file.h"
 
-void WriteSparseBmp24(const std::string& path, int32_t width, int32_t height, int32_t rows,
+void writeSparseBmp24(const std::string& path, int32_t width, int32_t height, int32_t rows,
                       const std::function<uint32_t(int32_t, int32_t)>& colour)
 {
     bmptest::BmpForm form;
@@ -31,7 +31,7 @@ void WriteSparseBmp24(const std::string& path, int32_t width, int32_t height, in
     }
 }
 
-void WriteRle8Bmp(const std::string& path, int32_t width, int32_t height,
+void writeRle8Bmp(const std::string& path, int32_t width, int32_t height,
                   const std::function<uint8_t(int32_t, int32_t)>& index)
 {
     bmptest::BmpForm form;
@@ -52,5 +52,5 @@ void WriteRle8Bmp(const std::string& path, int32_t width, int32_t height,
     }
     form.pixels.push_back(0);
     form.pixels.push_back(1);  // end of bitmap
-    WriteBytes(path, bmptest::build(form));
+    writeBytes(path, bmptest::build(form));
 }

@@ -25,7 +25,7 @@ void ModalWatcher::look()
         note.text = box->text();
         note.icon = box->icon();
     }
-    note.activationRecord = activation::Current();
+    note.activationRecord = activation::current();
     seen.push_back(note);
     if (answer_) {
         answer_(modal);

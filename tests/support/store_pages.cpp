@@ -27,7 +27,7 @@ std::vector<unsigned char> heldPages(const Pixmap& pixels)
 {
     const size_t words = wordsOf(pixels), page = pageWords();
     std::vector<unsigned char> held((words + page - 1) / page, 1);
-    const size_t mapped = pixels.data.get_deleter().mapped_bytes;
+    const size_t mapped = pixels.data.get_deleter().mappedBytes;
     if (mapped > 0 && ::mincore(pixels.data.get(), mapped, held.data()) != 0)
         held.assign(held.size(), 1);
     for (unsigned char& flag : held)

@@ -19,16 +19,16 @@ bool streamedRowsMatch(bmp::Source& source, const Pixmap& whole, int32_t piece)
     if (header.encoding == bmp::Encoding::rle8 || header.encoding == bmp::Encoding::rle4)
         return true;
     const std::unique_ptr<bmp::RowReader> reader = bmp::makeRowReader(header, source);
-    source.expect(header.pixel_offset, UINT64_MAX);
+    source.expect(header.pixelOffset, UINT64_MAX);
     const uint64_t size = source.size();
     const uint64_t stride = header.stride();
-    const int32_t held = header.pixel_offset >= size
+    const int32_t held = header.pixelOffset >= size
                              ? 0
                              : int32_t(std::min<uint64_t>(uint64_t(header.height),
-                                                          (size - header.pixel_offset + stride - 1) / stride));
+                                                          (size - header.pixelOffset + stride - 1) / stride));
     const bmp::Axis columns = bmp::Axis::run(0, header.width);
     std::vector<uint32_t> out(static_cast<size_t>(piece));
-    const int32_t top = header.top_down ? 0 : header.height - held;
+    const int32_t top = header.topDown ? 0 : header.height - held;
     for (int32_t y = top; y < top + held; ++y) {
         for (int32_t x = 0; x < header.width; x += piece) {
             const int32_t n = std::min(piece, header.width - x);

@@ -21,14 +21,14 @@ protected:
         click(form->BitBtn3->geometry().center());
         settle();
         ASSERT_TRUE(Form2->isVisible());
-        ASSERT_EQ(activation::Current(), Form2);
+        ASSERT_EQ(activation::current(), Form2);
     }
 };
 
 TEST_F(ActivationTest, TheFirstShowingRaisesItOnce)
 {
     EXPECT_EQ(form->activations, 1);
-    EXPECT_EQ(activation::Current(), form);
+    EXPECT_EQ(activation::current(), form);
     focusMainWindow();
     EXPECT_EQ(form->activations, 1);
     EXPECT_TRUE(form->emptycell.empty());
@@ -47,7 +47,7 @@ TEST_F(ActivationTest, ChoosingAPictureHidesTheChooserAndRaisesItAfterTheNewGame
     EXPECT_EQ(form->activations, before + 1);
     EXPECT_EQ(emptycellAtActivation, "I16");
     EXPECT_EQ(form->picpath, path("p_01.bmp"));
-    EXPECT_EQ(activation::Current(), form);
+    EXPECT_EQ(activation::current(), form);
     settle();
     EXPECT_EQ(form->activations, before + 1);
 }
@@ -82,7 +82,7 @@ TEST_F(ActivationTest, AClickOnTheMainWindowWhileTheChooserHoldsTheFocusActivate
     EXPECT_EQ(form->activations, before + 1);
     EXPECT_EQ(gap(), 16);  // cell 16's tile moved up; cell 8 was then no neighbour of the gap
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(activation::Current(), form);
+    EXPECT_EQ(activation::current(), form);
 }
 
 TEST_F(ActivationTest, TheWindowSystemFocusingTheMainWindowAfterTheChooserRaisesIt)
@@ -115,7 +115,7 @@ TEST_F(ActivationTest, MessageWindowsAndTheFileDialogLeaveItAlone)
         click(c.button->geometry().center());
         ASSERT_EQ(watcher.seen.size(), 1u);
         EXPECT_EQ(watcher.seen[0].activationRecord == form, c.button == form->BitBtn2);
-        EXPECT_EQ(activation::Current(), form);
+        EXPECT_EQ(activation::current(), form);
         focusMainWindow();
         EXPECT_EQ(form->activations, before);
         EXPECT_EQ(gap(), 12);
@@ -132,7 +132,7 @@ TEST_F(ActivationTest, AnErrorBoxOverTheChooserGivesTheFocusBackToIt)
     ASSERT_EQ(watcher.seen.size(), 1u);
     EXPECT_EQ(watcher.seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(activation::Current(), Form2);
+    EXPECT_EQ(activation::current(), Form2);
     settle();
     EXPECT_EQ(form->activations, before);
 }

@@ -28,7 +28,7 @@ TEST_F(WindowTest, ErrorsOfANewGameShowInTheErrorBoxAndTheProgramGoesOn)
         std::function<void()> prepare;
         std::string expected;
     };
-    WriteBytes(path("notes.bmp"), "These are not the pixels you are looking for.");
+    writeBytes(path("notes.bmp"), "These are not the pixels you are looking for.");
     const Case cases[] = {
         {"classic picture missing", [this] { std::remove(path("classik.bmp").c_str()); },
          "Cannot open file " + folder + "classik.bmp."},
@@ -57,7 +57,7 @@ TEST_F(WindowTest, LoadOffersOnlyBitmapsAndCancellingChangesNothing)
 {
     newGame();
     moveGapThrough({12});
-    const auto before = CellPixels(*form);
+    const auto before = cellPixels(*form);
     form->picpath = "kept";
     form->OpenPictureDialog1.Filter = "All files|*.*|Texts|*.txt";
     QStringList filters;
@@ -73,7 +73,7 @@ TEST_F(WindowTest, LoadOffersOnlyBitmapsAndCancellingChangesNothing)
     EXPECT_EQ(filters, QStringList{"File type bmp (*.bmp)"});
     EXPECT_EQ(form->picpath, "kept");
     EXPECT_EQ(form->emptycell, "I12");
-    EXPECT_EQ(CellPixels(*form), before);
+    EXPECT_EQ(cellPixels(*form), before);
 }
 
 TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
@@ -103,7 +103,7 @@ TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
 
 TEST_F(WindowTest, LoadReportsAMissingOrInvalidFileInTheErrorBox)
 {
-    WriteBytes(path("notes.bmp"), "BX not a bitmap at all");
+    writeBytes(path("notes.bmp"), "BX not a bitmap at all");
     ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {"absent.bmp", "Cannot open file " + path("absent.bmp") + "."},

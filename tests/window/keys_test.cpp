@@ -14,7 +14,7 @@ struct Outcome {
 };
 
 // A key on a focused button, and what it does.
-enum class Does { Nothing, Closes, About, Update, NewGame };
+enum class Does { nothing, closes, about, update, newGame };
 
 struct KeyCase {
     const char* name;
@@ -30,9 +30,9 @@ void PrintTo(const KeyCase& c, std::ostream* os)
 }
 
 // A part of the message the command shows; nullptr where it shows none.
-const char* MessagePart(Does does)
+const char* messagePart(Does does)
 {
-    return does == Does::About ? "ZORVAN" : does == Does::Update ? "example.org" : nullptr;
+    return does == Does::about ? "ZORVAN" : does == Does::update ? "example.org" : nullptr;
 }
 
 // BitBtn1 is "EXIT", BitBtn2 "LOAD", BitBtn3 "STANDART", BitBtn4 "CLASSIK",
@@ -40,27 +40,27 @@ const char* MessagePart(Does does)
 // unless Shift, Ctrl or Alt is held; Enter, Return and Space click the focused
 // button.
 const KeyCase kKeyCases[] = {
-    {"EscWithShift", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier, Does::Nothing},
-    {"EscWithCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ControlModifier, Does::Nothing},
-    {"EscWithAlt", &TForm1::BitBtn5, Qt::Key_Escape, Qt::AltModifier, Does::Nothing},
-    {"EscWithShiftAndCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier, Does::Nothing},
-    {"EscOnAbout", &TForm1::BitBtn5, Qt::Key_Escape, {}, Does::Closes},
-    {"EscOnExit", &TForm1::BitBtn1, Qt::Key_Escape, {}, Does::Closes},
-    {"EscOnLoad", &TForm1::BitBtn2, Qt::Key_Escape, {}, Does::Closes},
-    {"EscOnStandart", &TForm1::BitBtn3, Qt::Key_Escape, {}, Does::Closes},
-    {"EscOnClassik", &TForm1::BitBtn4, Qt::Key_Escape, {}, Does::Closes},
-    {"EscOnUpdate", &TForm1::BitBtn6, Qt::Key_Escape, {}, Does::Closes},
-    {"ReturnOnAbout", &TForm1::BitBtn5, Qt::Key_Return, {}, Does::About},
-    {"EnterOnAbout", &TForm1::BitBtn5, Qt::Key_Enter, {}, Does::About},
-    {"SpaceOnAbout", &TForm1::BitBtn5, Qt::Key_Space, {}, Does::About},
-    {"ReturnOnUpdate", &TForm1::BitBtn6, Qt::Key_Return, {}, Does::Update},
-    {"EnterOnUpdate", &TForm1::BitBtn6, Qt::Key_Enter, {}, Does::Update},
-    {"SpaceOnUpdate", &TForm1::BitBtn6, Qt::Key_Space, {}, Does::Update},
-    {"ReturnOnClassik", &TForm1::BitBtn4, Qt::Key_Return, {}, Does::NewGame},
-    {"EnterOnClassik", &TForm1::BitBtn4, Qt::Key_Enter, {}, Does::NewGame},
-    {"SpaceOnClassik", &TForm1::BitBtn4, Qt::Key_Space, {}, Does::NewGame},
-    {"ReturnOnExit", &TForm1::BitBtn1, Qt::Key_Return, {}, Does::Closes},
-    {"SpaceOnExit", &TForm1::BitBtn1, Qt::Key_Space, {}, Does::Closes},
+    {"EscWithShift", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier, Does::nothing},
+    {"EscWithCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ControlModifier, Does::nothing},
+    {"EscWithAlt", &TForm1::BitBtn5, Qt::Key_Escape, Qt::AltModifier, Does::nothing},
+    {"EscWithShiftAndCtrl", &TForm1::BitBtn5, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier, Does::nothing},
+    {"EscOnAbout", &TForm1::BitBtn5, Qt::Key_Escape, {}, Does::closes},
+    {"EscOnExit", &TForm1::BitBtn1, Qt::Key_Escape, {}, Does::closes},
+    {"EscOnLoad", &TForm1::BitBtn2, Qt::Key_Escape, {}, Does::closes},
+    {"EscOnStandart", &TForm1::BitBtn3, Qt::Key_Escape, {}, Does::closes},
+    {"EscOnClassik", &TForm1::BitBtn4, Qt::Key_Escape, {}, Does::closes},
+    {"EscOnUpdate", &TForm1::BitBtn6, Qt::Key_Escape, {}, Does::closes},
+    {"ReturnOnAbout", &TForm1::BitBtn5, Qt::Key_Return, {}, Does::about},
+    {"EnterOnAbout", &TForm1::BitBtn5, Qt::Key_Enter, {}, Does::about},
+    {"SpaceOnAbout", &TForm1::BitBtn5, Qt::Key_Space, {}, Does::about},
+    {"ReturnOnUpdate", &TForm1::BitBtn6, Qt::Key_Return, {}, Does::update},
+    {"EnterOnUpdate", &TForm1::BitBtn6, Qt::Key_Enter, {}, Does::update},
+    {"SpaceOnUpdate", &TForm1::BitBtn6, Qt::Key_Space, {}, Does::update},
+    {"ReturnOnClassik", &TForm1::BitBtn4, Qt::Key_Return, {}, Does::newGame},
+    {"EnterOnClassik", &TForm1::BitBtn4, Qt::Key_Enter, {}, Does::newGame},
+    {"SpaceOnClassik", &TForm1::BitBtn4, Qt::Key_Space, {}, Does::newGame},
+    {"ReturnOnExit", &TForm1::BitBtn1, Qt::Key_Return, {}, Does::closes},
+    {"SpaceOnExit", &TForm1::BitBtn1, Qt::Key_Space, {}, Does::closes},
 };
 
 }  // namespace
@@ -101,12 +101,12 @@ TEST_P(KeyOnButtonTest, DoesWhatTheTableSays)
     const KeyCase& c = GetParam();
     form->emptycell.clear();
     const Outcome outcome = press(form->*c.focus, c.key, c.modifiers);
-    EXPECT_EQ(outcome.closed, c.does == Does::Closes);
-    if (const char* part = MessagePart(c.does))
+    EXPECT_EQ(outcome.closed, c.does == Does::closes);
+    if (const char* part = messagePart(c.does))
         EXPECT_TRUE(outcome.message.contains(part)) << outcome.message.toStdString();
     else
         EXPECT_TRUE(outcome.message.isEmpty()) << outcome.message.toStdString();
-    EXPECT_EQ(form->emptycell, c.does == Does::NewGame ? "I16" : "");
+    EXPECT_EQ(form->emptycell, c.does == Does::newGame ? "I16" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyOnButtonTest, testing::ValuesIn(kKeyCases),

@@ -130,7 +130,7 @@ TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
     EXPECT_EQ(held->Width(), 732);
     EXPECT_EQ(held->Height(), 433);
     EXPECT_EQ(held->Origin(), (TPoint{146, 167}));
-    const Pixmap whole = LoadResourceBitmap(form->Image1->PictureResource());
+    const Pixmap whole = loadResourceBitmap(form->Image1->PictureResource());
     ASSERT_EQ(whole.width, 1024);
     ASSERT_EQ(whole.height, 768);
     const QImage shown = form->grab().toImage();

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QTreeView>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "bmp_file.h"
 #include "large_bmp.h"
@@ -90,9 +92,9 @@ protected:
 // (Keys typed before the dialog shows are the real-window case's part.)
 TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
 {
-    WriteBmp24(path("large.bmp"), 4000, 3000, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 5); });
+    writeBmp24(path("large.bmp"), 4000, 3000, [](int32_t x, int32_t y) { return coordinateColour(x, y, 5); });
     for (int n = 0; n < 400; ++n)
-        WriteBytes(path("other" + std::to_string(n) + ".bmp"), "");
+        writeBytes(path("other" + std::to_string(n) + ".bmp"), "");
     writePicture("mine.bmp", 77);
     form->OpenPictureDialog1.FileName = path("large.bmp");
     const QString typed = QString::fromStdString(path("mine.bmp"));
@@ -125,7 +127,7 @@ TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
 
 TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
 {
-    WriteBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+    writeBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return coordinateColour(x, y, 2); });
     writePicture("mine.bmp", 77);
     runLoad([&](QFileDialog* dialog) {
         auto* preview = dialog->findChild<PicturePreview*>();
@@ -159,9 +161,9 @@ TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
 // previewed (or refused) while the dialog keeps handling its events.
 TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
 {
-    WriteSparseBmp24(path("huge.bmp"), 10000, 10000, 8, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 1); });
+    writeSparseBmp24(path("huge.bmp"), 10000, 10000, 8, [](int32_t x, int32_t y) { return coordinateColour(x, y, 1); });
     ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
-    WriteBytes(path("zeros.bmp"), std::string(1 << 20, '\0'));
+    writeBytes(path("zeros.bmp"), std::string(1 << 20, '\0'));
     form->OpenPictureDialog1.FileName = path("huge.bmp");
     qint64 longestPause = 0;
     runLoad([&](QFileDialog* dialog) {
@@ -194,10 +196,18 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
 // without scrolling sideways.
 TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
 {
-    WriteBmp24(path("a picture with a rather long name.bmp"), 300, 300,
-               [](int32_t x, int32_t y) { return CoordinateColour(x, y, 4); });
-    WriteBytes(path("not a picture.bmp"), std::string(100, 'x'));
+    writeBmp24(path("a picture with a rather long name.bmp"), 300, 300,
+               [](int32_t x, int32_t y) { return coordinateColour(x, y, 4); });
+    writeBytes(path("not a picture.bmp"), std::string(100, 'x'));
     ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("more pictures")));
+    // Dates of two-digit hours, in either clock: before noon and after.
+    for (const auto& [name, hour] :
+         {std::pair{"a picture with a rather long name.bmp", 10}, {"not a picture.bmp", 22}}) {
+        QFile file(QString::fromStdString(path(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2027, 12, 28), QTime(hour, 58, 8)), QFileDevice::FileModificationTime));
+    }
     runLoad([&](QFileDialog* dialog) {
         dialog->selectFile(QString::fromStdString(path("classik.bmp")));
         waitUntilListed(dialog);
@@ -231,8 +241,8 @@ TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
 // the buttons.
 TEST_F(LoadDialogTest, NoPartMovesAsTheSelectionChanges)
 {
-    WriteBytes(path("not a picture.bmp"), std::string(100, 'x'));
-    WriteBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return CoordinateColour(x, y, 2); });
+    writeBytes(path("not a picture.bmp"), std::string(100, 'x'));
+    writeBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return coordinateColour(x, y, 2); });
     ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("more pictures")));
     writePicture("mine.bmp", 77);
     form->OpenPictureDialog1.FileName = path("classik.bmp");

@@ -24,13 +24,13 @@ TEST(OuterSize, TheFrameTakesWhatItNeedsUnlessTheControlsWouldBeCutOff)
         {"too much every way", {20, 60, 20, 20}, {390, 391}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClientForOuterSize(outer, c.margins, grid), c.client) << c.frame;
+        EXPECT_EQ(clientForOuterSize(outer, c.margins, grid), c.client) << c.frame;
 }
 
 TEST(OuterSize, WithoutControlsTheOuterSizeAloneCounts)
 {
-    EXPECT_EQ(ClientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize()), QSize(410, 384));
-    EXPECT_EQ(ClientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize(0, 0)), QSize(410, 384));
+    EXPECT_EQ(clientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize()), QSize(410, 384));
+    EXPECT_EQ(clientForOuterSize({410, 425}, {0, 41, 0, 0}, QSize(0, 0)), QSize(410, 384));
 }
 
 // At a factor of 2 the frame's widths are device pixels and the outer size is
@@ -54,6 +54,6 @@ TEST(OuterSize, AFrameOfDevicePixelsIsTakenAtItsScale)
         {"openbox", 1, {1, 20, 1, 5}, {408, 400}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClientForOuterSize(PixelScale{{0, 0}, c.factor}, outer, c.margins, grid), c.client)
+        EXPECT_EQ(clientForOuterSize(PixelScale{{0, 0}, c.factor}, outer, c.margins, grid), c.client)
             << c.frame << " at " << c.factor;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string Describe(const QMargins& m)
+std::string describe(const QMargins& m)
 {
     return std::to_string(m.left()) + "," + std::to_string(m.top()) + "," + std::to_string(m.right()) + "," +
            std::to_string(m.bottom());
@@ -51,7 +51,7 @@ TEST(Centring, CentresOnTheMonitorAndStopsAtItsOwnEdge)
         {{0, 0, 640, 480}, {732, 433}, {0, 23}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CentredIn(c.monitor, c.outer), c.place)
+        EXPECT_EQ(centredIn(c.monitor, c.outer), c.place)
             << c.outer.width() << "x" << c.outer.height() << " on " << c.monitor.x() << "," << c.monitor.y() << " "
             << c.monitor.width() << "x" << c.monitor.height();
 }
@@ -64,7 +64,7 @@ TEST(Centring, AFramedWindowIsCentredByItsFrameAndPlacedByItsClient)
         QRect monitor;
         QSize client;
         QMargins frame;  // left, top, right, bottom
-        QPoint client_place;
+        QPoint clientPlace;
     };
     const Case cases[] = {
         {{0, 0, 1280, 1024}, {732, 433}, {}, {274, 295}},
@@ -78,7 +78,7 @@ TEST(Centring, AFramedWindowIsCentredByItsFrameAndPlacedByItsClient)
         {{1280, 0, 1920, 1080}, {1920, 1080}, {0, 37, 0, 0}, {1280, 37}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CentredClientIn(c.monitor, c.client, c.frame), c.client_place)
+        EXPECT_EQ(centredClientIn(c.monitor, c.client, c.frame), c.clientPlace)
             << c.client.width() << "x" << c.client.height() << " framed " << c.frame.left() << "," << c.frame.top()
             << "," << c.frame.right() << "," << c.frame.bottom() << " on " << c.monitor.x() << "," << c.monitor.y();
 }
@@ -102,7 +102,7 @@ TEST(SettledFrame, OnlyAFrameOfNoNegativeWidthCounts)
         {{1, 20, 1, -5}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettledFrame(c.reported), c.settled) << Describe(c.reported);
+        EXPECT_EQ(settledFrame(c.reported), c.settled) << describe(c.reported);
 }
 
 // Qt scales a monitor's positions about its top-left corner; a position comes
@@ -120,13 +120,13 @@ TEST(PixelScale, ScalesAboutTheMonitorsCorner)
         {{{-1920, -300}, 2}, {-1000, 0}, {-80, 300}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.scale.ToDevice(c.logical), c.device) << c.scale.factor;
-        EXPECT_EQ(c.scale.ToLogical(c.device), c.logical) << c.scale.factor;
+        EXPECT_EQ(c.scale.toDevice(c.logical), c.device) << c.scale.factor;
+        EXPECT_EQ(c.scale.toLogical(c.device), c.logical) << c.scale.factor;
     }
     const PixelScale two{{1280, 0}, 2};
-    EXPECT_EQ(two.ToLogical(QPoint(2039, 475)), QPoint(1660, 238));  // halves rounded up
-    EXPECT_EQ(two.ToDevice(QRect(1280, 0, 960, 540)), QRect(1280, 0, 1920, 1080));
-    EXPECT_EQ(two.ToLogical(QSize(818, 813)), QSize(409, 407));
+    EXPECT_EQ(two.toLogical(QPoint(2039, 475)), QPoint(1660, 238));  // halves rounded up
+    EXPECT_EQ(two.toDevice(QRect(1280, 0, 960, 540)), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(two.toLogical(QSize(818, 813)), QSize(409, 407));
 }
 
 // A window manager counts its frame in device pixels, whatever the program's
@@ -137,10 +137,10 @@ TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
 {
     struct Case {
         PixelScale scale;
-        QRect area;           // logical
-        QSize client;         // logical
-        QMargins frame;       // device: left, top, right, bottom
-        QPoint client_place;  // logical
+        QRect area;          // logical
+        QSize client;        // logical
+        QMargins frame;      // device: left, top, right, bottom
+        QPoint clientPlace;  // logical
     };
     const Case cases[] = {
         {{{0, 0}, 1}, {0, 0, 1280, 1024}, {201, 100}, {0, 41, 0, 0}, {539, 482}},
@@ -158,22 +158,22 @@ TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
         {{{0, 0}, 2}, {0, 0, 683, 384}, {732, 433}, {0, 73, 0, 0}, {0, 37}},
     };
     for (const Case& c : cases) {
-        const QPoint place = CentredClient(c.scale, c.area, c.client, c.frame);
-        EXPECT_EQ(place, c.client_place) << c.scale.factor << " framed " << Describe(c.frame);
+        const QPoint place = centredClient(c.scale, c.area, c.client, c.frame);
+        EXPECT_EQ(place, c.clientPlace) << c.scale.factor << " framed " << describe(c.frame);
         // The frame the user sees, in device pixels, against the centre.
-        const QRect area = c.scale.ToDevice(c.area);
-        const QSize outer = c.scale.ToDevice(c.client).grownBy(c.frame);
-        const QPoint corner = c.scale.ToDevice(place) - QPoint(c.frame.left(), c.frame.top());
-        const QPoint off = corner - CentredIn(area, outer);
-        EXPECT_LE(std::abs(off.x()), 1) << c.scale.factor << " framed " << Describe(c.frame);
-        EXPECT_LE(std::abs(off.y()), 1) << c.scale.factor << " framed " << Describe(c.frame);
+        const QRect area = c.scale.toDevice(c.area);
+        const QSize outer = c.scale.toDevice(c.client).grownBy(c.frame);
+        const QPoint corner = c.scale.toDevice(place) - QPoint(c.frame.left(), c.frame.top());
+        const QPoint off = corner - centredIn(area, outer);
+        EXPECT_LE(std::abs(off.x()), 1) << c.scale.factor << " framed " << describe(c.frame);
+        EXPECT_LE(std::abs(off.y()), 1) << c.scale.factor << " framed " << describe(c.frame);
     }
 }
 
 TEST(Centring, TheScreenIsThePrimaryMonitor)
 {
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-    EXPECT_EQ(CentringScreen(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(centringScreen(), QGuiApplication::primaryScreen()->geometry());
 }
 
 // A form and a message box take the same place for the same outer size.
@@ -187,7 +187,7 @@ TEST(Centring, FormsAndMessageBoxesShareTheRule)
     });
     ShowMessage("centred");
     ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(boxPlace.topLeft(), CentredIn(CentringScreen(), boxPlace.size()));
+    EXPECT_EQ(boxPlace.topLeft(), centredIn(centringScreen(), boxPlace.size()));
 
     TForm form;
     form.setPosition(TForm::poScreenCenter);
@@ -204,7 +204,7 @@ TEST(Centring, FormsAndMessageBoxesShareTheRule)
 TEST(Placement, ASizeOfItsOwnIsCentredAgain)
 {
     Application->Initialize();
-    const QRect screen = CentringScreen();
+    const QRect screen = centringScreen();
     enum class Resized { fixedByTheProgram, byTheProgram, byTheWindowSystem };
     struct Case {
         Resized resized;
@@ -215,15 +215,15 @@ TEST(Placement, ASizeOfItsOwnIsCentredAgain)
                           Case{Resized::byTheProgram, true, "resizable, by the program"},
                           Case{Resized::byTheWindowSystem, false, "resizable, by the window system"}}) {
         QWidget window;
-        Placement placement(&window, Placement::Centred);
+        Placement placement(&window, Placement::centred);
         if (c.resized == Resized::fixedByTheProgram)
             window.setFixedSize(200, 100);
         else
             window.resize(200, 100);
-        placement.Showing();
+        placement.showing();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size())) << c.name;
+        EXPECT_EQ(window.frameGeometry().topLeft(), centredIn(screen, window.frameGeometry().size())) << c.name;
         const QPoint before = window.pos();
         switch (c.resized) {
         case Resized::fixedByTheProgram:
@@ -239,7 +239,7 @@ TEST(Placement, ASizeOfItsOwnIsCentredAgain)
         QCoreApplication::processEvents();
         EXPECT_EQ(window.size(), QSize(300, 160)) << c.name;
         if (c.centredAgain)
-            EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(screen, window.frameGeometry().size())) << c.name;
+            EXPECT_EQ(window.frameGeometry().topLeft(), centredIn(screen, window.frameGeometry().size())) << c.name;
         else
             EXPECT_EQ(window.pos(), before) << c.name;
         window.move(7, 9);
@@ -254,17 +254,17 @@ TEST(Placement, ALaterShowingComesBackWhereItWasLeft)
 {
     Application->Initialize();
     QWidget window;
-    Placement placement(&window, Placement::Centred);
+    Placement placement(&window, Placement::centred);
     window.resize(240, 120);
-    placement.Showing();
+    placement.showing();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.frameGeometry().topLeft(), CentredIn(CentringScreen(), window.frameGeometry().size()));
+    EXPECT_EQ(window.frameGeometry().topLeft(), centredIn(centringScreen(), window.frameGeometry().size()));
     window.move(31, 17);
     for (int showing = 2; showing <= 3; ++showing) {
-        placement.Hiding();
+        placement.hiding();
         window.hide();
-        placement.Showing();
+        placement.showing();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(window.pos(), QPoint(31, 17)) << "showing " << showing;
@@ -293,7 +293,7 @@ TEST(Centring, TheFileDialogIsCentredLikeEveryWindow)
     EXPECT_FALSE(dialog.Execute());
     ASSERT_EQ(watcher.seen.size(), 1u);
     ASSERT_FALSE(place.isEmpty());
-    EXPECT_EQ(place.topLeft(), CentredIn(CentringScreen(), place.size()));
+    EXPECT_EQ(place.topLeft(), centredIn(centringScreen(), place.size()));
 }
 
 TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
@@ -315,7 +315,7 @@ TEST(ScaleFactor, IsTheDesktopsUnlessTheWindowWouldNotFit)
         {3, {640, 480}, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window), c.factor)
+        EXPECT_EQ(fittingScaleFactor(c.desktop, c.monitor, window), c.factor)
             << "desktop " << c.desktop << " on " << c.monitor.width() << "x" << c.monitor.height();
 }
 
@@ -343,7 +343,7 @@ TEST(ScaleFactor, TheUsersFactorMultipliesWhatFitsOfTheDesktops)
         {4, {2927, 1732}, 2, 1},    // one pixel short
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FittingScaleFactor(c.desktop, c.monitor, window, c.user), c.desktopLeft)
+        EXPECT_EQ(fittingScaleFactor(c.desktop, c.monitor, window, c.user), c.desktopLeft)
             << "desktop " << c.desktop << " times " << c.user << " on " << c.monitor.width() << "x"
             << c.monitor.height();
 }
@@ -361,7 +361,7 @@ TEST(ScaleFactor, TheUsersFactorIsWhatQtTakes)
             qputenv("QT_SCALE_FACTOR", c.set);
         else
             qunsetenv("QT_SCALE_FACTOR");
-        EXPECT_EQ(UserScaleFactor(), c.factor) << (c.set ? c.set : "unset");
+        EXPECT_EQ(userScaleFactor(), c.factor) << (c.set ? c.set : "unset");
     }
     if (before.isNull())
         qunsetenv("QT_SCALE_FACTOR");

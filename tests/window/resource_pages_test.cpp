@@ -47,7 +47,7 @@ TEST(ResourcePages, GivenBackAndReadAgainUnchanged)
     const uint8_t* middle = resource.data() + resource.size() / 2;
     ASSERT_TRUE(inMemory(middle));
 
-    ReleaseResourcePages();
+    releaseResourcePages();
     EXPECT_FALSE(inMemory(middle));
     EXPECT_EQ(bytesOf(name), before);
     EXPECT_TRUE(inMemory(middle));

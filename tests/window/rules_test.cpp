@@ -111,7 +111,7 @@ TEST_F(WindowTest, TheErrorBoxAddsAFullStopAfterCharactersThatSortAfterIt)
     };
     for (const auto& [message, shown] : cases) {
         ModalWatcher watcher;
-        RunHandler([m = std::string(message)] { throw Exception(m); });
+        runHandler([m = std::string(message)] { throw Exception(m); });
         ASSERT_EQ(watcher.seen.size(), 1u) << message;
         EXPECT_EQ(watcher.seen[0].text.toStdString(), shown);
         EXPECT_EQ(watcher.seen[0].icon, QMessageBox::Critical);

@@ -50,7 +50,7 @@ void WindowTest::TearDown()
 
 void WindowTest::writePicture(const std::string& name, uint32_t salt)
 {
-    WriteBmp24(path(name), 300, 300, [salt](int32_t x, int32_t y) { return CoordinateColour(x, y, salt); });
+    writeBmp24(path(name), 300, 300, [salt](int32_t x, int32_t y) { return coordinateColour(x, y, salt); });
 }
 
 void WindowTest::settle()
@@ -94,7 +94,7 @@ void WindowTest::newGame()
 void WindowTest::moveGapThrough(std::initializer_list<int> cells)
 {
     for (int k : cells) {
-        ClickCell(*form, k);
+        clickCell(*form, k);
         ASSERT_EQ(gap(), k);
     }
 }

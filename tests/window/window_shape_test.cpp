@@ -44,7 +44,7 @@ TEST(WindowShape, DrawsOnlyWithinTheRegion)
 {
     ShapedWindow shaped;
     const QRegion region(5, 5, 50, 30, QRegion::Ellipse);
-    ShapeWindow(&shaped.window, region);
+    shapeWindow(&shaped.window, region);
     shaped.window.show();
     EXPECT_EQ(shaped.window.mask(), region);
     EXPECT_TRUE(shaped.window.testAttribute(Qt::WA_TranslucentBackground));
@@ -66,8 +66,8 @@ TEST(WindowShape, DrawsOnlyWithinTheRegion)
 TEST(WindowShape, GivesAllPixelsBackWhenUnshaped)
 {
     ShapedWindow shaped;
-    ShapeWindow(&shaped.window, QRegion(5, 5, 50, 30, QRegion::Ellipse));
-    UnshapeWindow(&shaped.window);
+    shapeWindow(&shaped.window, QRegion(5, 5, 50, 30, QRegion::Ellipse));
+    unshapeWindow(&shaped.window);
     shaped.window.show();
     EXPECT_TRUE(shaped.window.mask().isEmpty());
     EXPECT_TRUE(shaped.cover->mask().isEmpty());
@@ -83,7 +83,7 @@ TEST(WindowShape, HidesAControlWhollyOutside)
 {
     ShapedWindow shaped;
     QWidget* outside = filled(new QWidget(&shaped.window), kInnerColour, QRect(0, 0, 4, 4));
-    ShapeWindow(&shaped.window, QRegion(5, 5, 50, 30, QRegion::Ellipse));
+    shapeWindow(&shaped.window, QRegion(5, 5, 50, 30, QRegion::Ellipse));
     shaped.window.show();
     EXPECT_FALSE(outside->mask().isEmpty());
     const QImage shown = shaped.window.grab().toImage();
@@ -114,7 +114,7 @@ TEST(WindowShape, PaintsInBandsOfFewRows)
         int bands = 0;
         {
             QPainter painter(&banded);
-            PaintInBands(painter, region, [&] {
+            paintInBands(painter, region, [&] {
                 const QRegion clip = painter.clipRegion();
                 int rows = 0;
                 for (const QRect& rect : clip)

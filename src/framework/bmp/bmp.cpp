@@ -51,7 +51,7 @@ Result decode(Source& source, const Request& request)
 {
     Result result;
     Header header;
-    result.status = readHeader(source, request.max_pixels, header);
+    result.status = readHeader(source, request.maxPixels, header);
     if (result.status != Status::ok)
         return result;
     Sampling chosen;
@@ -62,14 +62,14 @@ Result decode(Source& source, const Request& request)
     try {
         result.pixels = allocateImage(columns.size(), rows.size(), source.size());
     } catch (const std::bad_alloc&) {
-        result.status = Status::too_large;
+        result.status = Status::tooLarge;
         return result;
     }
     const bool read = header.encoding == Encoding::rle8 || header.encoding == Encoding::rle4
                           ? decodeRunLength(header, source, columns, rows, result.pixels)
                           : decodeUncompressed(header, source, columns, rows, result.pixels);
     if (!read) {
-        result.status = Status::read_error;
+        result.status = Status::readError;
         result.pixels = Pixmap{};
     }
     return result;
@@ -78,11 +78,11 @@ Result decode(Source& source, const Request& request)
 const char* message(Status status)
 {
     switch (status) {
-    case Status::not_valid:
+    case Status::notValid:
         return "Bitmap image is not valid";
-    case Status::read_error:
+    case Status::readError:
         return "Stream read error";
-    case Status::too_large:
+    case Status::tooLarge:
         return "Bitmap image is too large";
     case Status::ok:
     case Status::empty:

@@ -32,11 +32,11 @@ namespace bmp {
 constexpr int64_t kMaxPixels = int64_t(1) << 27;
 
 enum class Status {
-    ok,          // pixels hold the image
-    empty,       // zero bytes: an empty bitmap, no error
-    not_valid,   // not a Windows bitmap, or a form it cannot be
-    read_error,  // the file ends inside its headers or its colour table, or cannot be read
-    too_large,   // the header asks for more than the request's max_pixels pixels
+    ok,         // pixels hold the image
+    empty,      // zero bytes: an empty bitmap, no error
+    notValid,   // not a Windows bitmap, or a form it cannot be
+    readError,  // the file ends inside its headers or its colour table, or cannot be read
+    tooLarge,   // the header asks for more than the request's max_pixels pixels
 };
 
 // The loader's message for a failed status; "" for ok and empty.
@@ -75,7 +75,7 @@ struct Request {
     Request(SamplingFor sampling) : keep(std::move(sampling)) {}
 
     std::variant<Whole, Window, SamplingFor> keep;
-    int64_t max_pixels = kMaxPixels;
+    int64_t maxPixels = kMaxPixels;
 };
 
 struct Result {

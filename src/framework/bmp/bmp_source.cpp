@@ -18,8 +18,8 @@ bool MemorySource::view(uint64_t offset, size_t n, Bytes& out)
 
 void FileSource::expect(uint64_t begin, uint64_t end)
 {
-    expect_begin_ = begin;
-    expect_end_ = end;
+    expectBegin_ = begin;
+    expectEnd_ = end;
 }
 
 bool FileSource::view(uint64_t offset, size_t n, Bytes& out)
@@ -28,16 +28,16 @@ bool FileSource::view(uint64_t offset, size_t n, Bytes& out)
     if (offset < start_ || end > start_ + length_) {
         // Read ahead within the expected range, in the direction the reads go.
         uint64_t begin = offset, stop = end;
-        if (offset >= expect_begin_ && end <= expect_end_) {
-            const uint64_t limit = std::min<uint64_t>(expect_end_, size_);
+        if (offset >= expectBegin_ && end <= expectEnd_) {
+            const uint64_t limit = std::min<uint64_t>(expectEnd_, size_);
             if (offset < start_ && length_ > 0) {
                 // Going back (rows of a bottom-up file from the top): most of
                 // the window before the request, the rest of its row after it.
-                stop = std::max(end, std::min<uint64_t>(limit, end + buffer_bytes_ / 4));
-                begin = std::max<uint64_t>(expect_begin_, stop > buffer_bytes_ ? stop - buffer_bytes_ : 0);
+                stop = std::max(end, std::min<uint64_t>(limit, end + bufferBytes_ / 4));
+                begin = std::max<uint64_t>(expectBegin_, stop > bufferBytes_ ? stop - bufferBytes_ : 0);
                 begin = std::min(begin, offset);
             } else {
-                stop = std::max(end, std::min<uint64_t>(limit, offset + buffer_bytes_));
+                stop = std::max(end, std::min<uint64_t>(limit, offset + bufferBytes_));
             }
         }
         if (!fill(begin, stop))
@@ -53,7 +53,7 @@ bool FileSource::fill(uint64_t begin, uint64_t end)
 {
     const size_t want = size_t(end - begin);
     if (capacity_ < want) {
-        capacity_ = std::max(want, std::min(buffer_bytes_, capacity_ * 2));
+        capacity_ = std::max(want, std::min(bufferBytes_, capacity_ * 2));
         buffer_.reset(new uint8_t[capacity_]);
     }
     start_ = begin;

@@ -55,8 +55,8 @@ private:
 // every few reads cross its edge, which the tests and the fuzz target use.
 class FileSource final : public Source {
 public:
-    FileSource(int fd, uint64_t size, size_t buffer_bytes = kFileBufferBytes)
-        : fd_(fd), size_(size), buffer_bytes_(buffer_bytes)
+    FileSource(int fd, uint64_t size, size_t bufferBytes = kFileBufferBytes)
+        : fd_(fd), size_(size), bufferBytes_(bufferBytes)
     {
     }
     uint64_t size() const override { return size_; }
@@ -68,13 +68,13 @@ private:
 
     int fd_;
     uint64_t size_;
-    size_t buffer_bytes_;
+    size_t bufferBytes_;
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
     uint64_t start_ = 0;  // file offset of buffer_[0]
     size_t length_ = 0;   // bytes held
-    uint64_t expect_begin_ = 0;
-    uint64_t expect_end_ = 0;
+    uint64_t expectBegin_ = 0;
+    uint64_t expectEnd_ = 0;
 };
 
 // An open file descriptor (or -1), closed when it goes.

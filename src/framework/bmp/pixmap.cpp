@@ -36,8 +36,8 @@ Pixmap Pixmap::allocate(int32_t width, int32_t height)
 
 void StoreRelease::operator()(uint32_t* p) const
 {
-    if (mapped_bytes > 0)
-        ::munmap(p, mapped_bytes);
+    if (mappedBytes > 0)
+        ::munmap(p, mappedBytes);
     else
         std::free(p);
 }

@@ -5,7 +5,7 @@
 
 // Gives a pixel store back the way it was made.
 struct StoreRelease {
-    size_t mapped_bytes = 0;  // an anonymous mapping of this size, or 0 for the heap
+    size_t mappedBytes = 0;  // an anonymous mapping of this size, or 0 for the heap
     void operator()(uint32_t* p) const;
 };
 

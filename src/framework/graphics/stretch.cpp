@@ -25,9 +25,9 @@ std::vector<int32_t> sources(int32_t size, int32_t shown)
     return indices;
 }
 
-bmp::Sampling sampling(int32_t width, int32_t height, int32_t shown_width, int32_t shown_height)
+bmp::Sampling sampling(int32_t width, int32_t height, int32_t shownWidth, int32_t shownHeight)
 {
-    return bmp::Sampling{sources(width, shown_width), sources(height, shown_height)};
+    return bmp::Sampling{sources(width, shownWidth), sources(height, shownHeight)};
 }
 
 }  // namespace stretch

@@ -18,6 +18,6 @@ std::vector<int32_t> sources(int32_t size, int32_t shown);
 
 // The reader's sampling that stretches a width x height picture over
 // shown_width x shown_height pixels: sources() along each axis.
-bmp::Sampling sampling(int32_t width, int32_t height, int32_t shown_width, int32_t shown_height);
+bmp::Sampling sampling(int32_t width, int32_t height, int32_t shownWidth, int32_t shownHeight);
 
 }  // namespace stretch

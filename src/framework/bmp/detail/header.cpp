@@ -61,17 +61,17 @@ struct InfoHeader {
     uint16_t planes = 0;
     uint16_t bits = 0;
     uint32_t compression = kRgb;
-    uint32_t colours_used = 0;
+    uint32_t coloursUsed = 0;
 };
 
 // The file header: the signature and where the pixels start.
 Status readFileHeader(const uint8_t* data, size_t size, Header& header)
 {
     if (size < kFileHeaderBytes)
-        return Status::read_error;
+        return Status::readError;
     if (data[0] != 'B' || data[1] != 'M')
-        return Status::not_valid;
-    header.pixel_offset = le32(data + 10);
+        return Status::notValid;
+    header.pixelOffset = le32(data + 10);
     return Status::ok;
 }
 
@@ -79,14 +79,14 @@ Status readFileHeader(const uint8_t* data, size_t size, Header& header)
 Status readInfoHeader(const uint8_t* data, size_t size, InfoHeader& info)
 {
     if (size < kFileHeaderBytes + 4)
-        return Status::read_error;
+        return Status::readError;
     const uint8_t* fields = data + kFileHeaderBytes;
     info.bytes = le32(fields);
     info.core = info.bytes == kCoreHeaderBytes;
     if (!info.core && !knownInfoHeaderSize(info.bytes))
-        return Status::not_valid;
+        return Status::notValid;
     if (size - kFileHeaderBytes < info.bytes)
-        return Status::read_error;
+        return Status::readError;
     if (info.core) {
         info.width = le16(fields + 4);
         info.height = le16(fields + 6);
@@ -98,7 +98,7 @@ Status readInfoHeader(const uint8_t* data, size_t size, InfoHeader& info)
         info.planes = le16(fields + 12);
         info.bits = le16(fields + 14);
         info.compression = le32(fields + 16);
-        info.colours_used = le32(fields + 32);
+        info.coloursUsed = le32(fields + 32);
     }
     return Status::ok;
 }
@@ -109,12 +109,12 @@ Status readForm(const InfoHeader& info, Header& header)
 {
     header.bits = info.bits;
     if (info.planes != 1 || info.width <= 0 || info.height == 0 || info.height == INT32_MIN)
-        return Status::not_valid;
+        return Status::notValid;
     if (!encodingFor(header.bits, info.compression, header.encoding))
-        return Status::not_valid;
+        return Status::notValid;
     if (info.core && (header.bits == 16 || header.bits == 32))
-        return Status::not_valid;
-    header.top_down = info.height < 0;
+        return Status::notValid;
+    header.topDown = info.height < 0;
     return Status::ok;
 }
 
@@ -131,15 +131,15 @@ Status readMasks(const uint8_t* data, size_t size, const InfoHeader& info, size_
         return Status::ok;
     const uint8_t* masks = data + kFileHeaderBytes + 40;
     if (info.bytes == 40) {
-        const size_t mask_bytes = info.compression == kAlphaBitFields ? 16 : 12;
-        if (size - position < mask_bytes)
-            return Status::read_error;
-        position += mask_bytes;
+        const size_t maskBytes = info.compression == kAlphaBitFields ? 16 : 12;
+        if (size - position < maskBytes)
+            return Status::readError;
+        position += maskBytes;
     }
     header.masks = {le32(masks), le32(masks + 4), le32(masks + 8)};
     for (uint32_t mask : header.masks)
         if (!contiguous(mask))
-            return Status::not_valid;
+            return Status::notValid;
     return Status::ok;
 }
 
@@ -152,19 +152,19 @@ Status readPalette(const uint8_t* data, size_t size, const InfoHeader& info, siz
     if (header.bits > 8)
         return Status::ok;
     const uint32_t capacity = uint32_t(1) << header.bits;
-    const uint32_t entries = info.colours_used == 0 || info.colours_used > capacity ? capacity : info.colours_used;
-    const size_t entry_bytes = info.core ? 3 : 4;
-    if ((size - position) / entry_bytes < entries)
-        return Status::read_error;
+    const uint32_t entries = info.coloursUsed == 0 || info.coloursUsed > capacity ? capacity : info.coloursUsed;
+    const size_t entryBytes = info.core ? 3 : 4;
+    if ((size - position) / entryBytes < entries)
+        return Status::readError;
     const uint8_t* table = data + position;
-    for (uint32_t i = 0; i < entries; ++i, table += entry_bytes)
+    for (uint32_t i = 0; i < entries; ++i, table += entryBytes)
         header.palette[i] = kOpaqueBlack | le24(table);
     return Status::ok;
 }
 
 }  // namespace
 
-Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header)
+Status readHeader(const uint8_t* data, size_t size, int64_t maxPixels, Header& header)
 {
     InfoHeader info;
     if (const Status status = readFileHeader(data, size, header); status != Status::ok)
@@ -180,21 +180,21 @@ Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& 
         return status;
 
     const int64_t height = info.height < 0 ? -info.height : info.height;
-    if (info.width * height > max_pixels)
-        return Status::too_large;
+    if (info.width * height > maxPixels)
+        return Status::tooLarge;
     header.width = int32_t(info.width);
     header.height = int32_t(height);
     return Status::ok;
 }
 
-Status readHeader(Source& source, int64_t max_pixels, Header& header)
+Status readHeader(Source& source, int64_t maxPixels, Header& header)
 {
     Bytes head;
     if (!source.view(0, kHeadBytes, head))
-        return Status::read_error;
+        return Status::readError;
     if (head.size == 0)
         return Status::empty;
-    return readHeader(head.data, head.size, max_pixels, header);
+    return readHeader(head.data, head.size, maxPixels, header);
 }
 
 }  // namespace bmp

@@ -21,7 +21,7 @@ enum class Encoding { rgb, rle8, rle4, bitfields };
 struct Header {
     int32_t width = 0;
     int32_t height = 0;  // always positive; top_down tells the row order
-    bool top_down = false;
+    bool topDown = false;
     uint16_t bits = 0;
     Encoding encoding = Encoding::rgb;
     // Red, green and blue masks of 16- and 32-bit pixels, each zero or one
@@ -29,14 +29,14 @@ struct Header {
     std::array<uint32_t, 3> masks{};
     // Colour table as 0xFFRRGGBB, black past the entries the file holds.
     std::array<uint32_t, 256> palette{};
-    uint64_t pixel_offset = 0;  // may lie past the end of the file
+    uint64_t pixelOffset = 0;  // may lie past the end of the file
 
     // Bytes of an uncompressed row, padded to 32 bits.
     uint64_t stride() const { return rowBytes(width, bits); }
     // Where picture row `row` (top row 0) of an uncompressed file starts.
     uint64_t rowOffset(int32_t row) const
     {
-        return pixel_offset + uint64_t(top_down ? row : height - 1 - row) * stride();
+        return pixelOffset + uint64_t(topDown ? row : height - 1 - row) * stride();
     }
 };
 
@@ -45,10 +45,10 @@ constexpr size_t kHeadBytes = 14 + 124 + 16 + 256 * 4;
 
 // Status::ok and a filled header, or the reason the file cannot be decoded.
 // The caller has already handled a file of zero bytes.
-Status readHeader(const uint8_t* data, size_t size, int64_t max_pixels, Header& header);
+Status readHeader(const uint8_t* data, size_t size, int64_t maxPixels, Header& header);
 
 // The same with one read of at most kHeadBytes bytes from the source's start.
 // Status::empty for a source of zero bytes.
-Status readHeader(Source& source, int64_t max_pixels, Header& header);
+Status readHeader(Source& source, int64_t maxPixels, Header& header);
 
 }  // namespace bmp

@@ -45,11 +45,11 @@ public:
         : header_(header), columns_(columns), rows_(rows), out_(out)
     {
         const int32_t top = rows.at(0), bottom = rows.last();
-        last_file_row_ = header.top_down ? bottom : header.height - 1 - top;
+        lastFileRow_ = header.topDown ? bottom : header.height - 1 - top;
     }
 
     // No file row from y on is kept.
-    bool pastLast(int64_t y) const { return y > last_file_row_; }
+    bool pastLast(int64_t y) const { return y > lastFileRow_; }
 
     // File row y (y < height) becomes the current one.
     void toRow(int64_t y)
@@ -58,7 +58,7 @@ public:
             return;
         repeatRow();
         y_ = y;
-        const int32_t row = header_.top_down ? int32_t(y) : header_.height - 1 - int32_t(y);
+        const int32_t row = header_.topDown ? int32_t(y) : header_.height - 1 - int32_t(y);
         rows_.within(row, int64_t(row) + 1, first_, end_);
     }
 
@@ -97,7 +97,7 @@ private:
     const Axis& columns_;
     const Axis& rows_;
     Pixmap& out_;
-    int64_t last_file_row_ = 0;
+    int64_t lastFileRow_ = 0;
     int64_t y_ = -1;
     int32_t first_ = 0;  // destination rows [first_, end_) show the current row
     int32_t end_ = 0;
@@ -108,8 +108,8 @@ bool decode(const Header& header, Source& source, const Axis& columns, const Axi
 {
     const uint32_t* palette = header.palette.data();
     KeptWriter writer(header, columns, rows, out);
-    Cursor cursor(source, header.pixel_offset);
-    source.expect(header.pixel_offset, UINT64_MAX);
+    Cursor cursor(source, header.pixelOffset);
+    source.expect(header.pixelOffset, UINT64_MAX);
     const int32_t width = header.width;
     int64_t x = 0;  // may pass the row's end; pixels there are dropped
     int64_t y = 0;

@@ -168,7 +168,7 @@ public:
         : header_(header),
           source_(source),
           form_(std::move(form)),
-          piece_pixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8)
+          piecePixels_(int64_t(kMaxViewBytes) * 8 / header.bits - 8)
     {
     }
 
@@ -181,18 +181,18 @@ public:
             const int64_t c0 = columns.at(from + done);
             int32_t n = 0;
             if (columns.isRun()) {
-                n = int32_t(std::min<int64_t>(count - done, piece_pixels_));
+                n = int32_t(std::min<int64_t>(count - done, piecePixels_));
             } else {
                 int32_t begin = 0, end = 0;
-                columns.within(c0, c0 + piece_pixels_, begin, end);
+                columns.within(c0, c0 + piecePixels_, begin, end);
                 n = std::min(end, from + count) - (from + done);
             }
-            const int64_t c_end = columns.at(from + done + n - 1) + 1;
+            const int64_t cEnd = columns.at(from + done + n - 1) + 1;
             const uint64_t byte0 = uint64_t(c0) * bits / 8;
             const int phase = int(c0 * bits % 8 / bits);
-            const uint64_t byte_end = (uint64_t(c_end) * bits + 7) / 8;
+            const uint64_t byteEnd = (uint64_t(cEnd) * bits + 7) / 8;
             Bytes bytes;
-            if (!source_.view(start + byte0, size_t(byte_end - byte0), bytes))
+            if (!source_.view(start + byte0, size_t(byteEnd - byte0), bytes))
                 return -1;
             const int64_t available = std::max<int64_t>(0, int64_t(bytes.size) * 8 / bits - phase);
             int32_t written = 0;
@@ -218,7 +218,7 @@ private:
     const Header& header_;
     Source& source_;
     const Form form_;
-    const int64_t piece_pixels_;  // a piece's bytes fit one view
+    const int64_t piecePixels_;  // a piece's bytes fit one view
 };
 
 template <typename Form>
@@ -229,9 +229,9 @@ std::unique_ptr<RowReader> reader(const Header& header, Source& source, Form for
 
 std::unique_ptr<RowReader> maskedReader(const Header& header, Source& source)
 {
-    const bool plain_rgb = header.masks[0] == 0x00FF0000u && header.masks[1] == 0x0000FF00u &&
-                           header.masks[2] == 0x000000FFu;
-    if (header.bits == 32 && plain_rgb)
+    const bool plainRgb = header.masks[0] == 0x00FF0000u && header.masks[1] == 0x0000FF00u &&
+                          header.masks[2] == 0x000000FFu;
+    if (header.bits == 32 && plainRgb)
         return reader(header, source, Plain32{});
     bool narrow = true;
     for (uint32_t mask : header.masks)
@@ -275,7 +275,7 @@ bool decodeUncompressed(const Header& header, Source& source, const Axis& column
     // Destination rows in the order of their place in the file, up to the
     // first that starts past the data: from there on all stay black.
     for (int32_t i = 0; i < rows.size(); ++i) {
-        const int32_t y = header.top_down ? i : rows.size() - 1 - i;
+        const int32_t y = header.topDown ? i : rows.size() - 1 - i;
         if (header.rowOffset(rows.at(y)) >= source.size())
             break;
         if (rowReader->read(rows.at(y), columns, 0, columns.size(), out.row(y)) < 0)

@@ -26,13 +26,13 @@ void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes
 
 }  // namespace
 
-Pixmap allocateImage(int32_t width, int32_t height, uint64_t file_bytes)
+Pixmap allocateImage(int32_t width, int32_t height, uint64_t fileBytes)
 {
     Pixmap pixels = Pixmap::allocate(width, height);
     const size_t bytes = pixels.bytes();
     // Stores of this size are mappings of their own (see Pixmap::allocate),
     // so the advice reaches none but this store's pages.
-    if (bytes >= 4 * kHugePage && file_bytes >= bytes / kMostStoreBytesPerFileByte)
+    if (bytes >= 4 * kHugePage && fileBytes >= bytes / kMostStoreBytesPerFileByte)
         adviseHugePages(pixels.data.get(), bytes);
     return pixels;
 }

@@ -9,6 +9,6 @@ namespace bmp {
 // memory. Large stores for files big enough to fill them ask the system for
 // huge pages: first-touch page faults on a fresh multi-megabyte store
 // otherwise cost more than decoding it. Throws std::bad_alloc.
-Pixmap allocateImage(int32_t width, int32_t height, uint64_t file_bytes);
+Pixmap allocateImage(int32_t width, int32_t height, uint64_t fileBytes);
 
 }  // namespace bmp

@@ -45,9 +45,9 @@ int SetWindowRgn(HWND window, HRGN region, bool redraw)
     if (!window)
         return 0;
     if (owned)
-        ShapeWindow(window, *owned);
+        shapeWindow(window, *owned);
     else
-        UnshapeWindow(window);
+        unshapeWindow(window);
     if (redraw)
         window->update();
     return 1;

@@ -27,7 +27,7 @@ const char* const kIconResource = ":/MAINICON";
 
 TApplication::TApplication()
 {
-    SetTitleProvider([this] { return QString::fromStdString(Title()); });
+    setTitleProvider([this] { return QString::fromStdString(Title()); });
 }
 
 TApplication::~TApplication() = default;
@@ -35,28 +35,28 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize()
 {
     if (!QApplication::instance()) {
-        UseWholeScaleFactors();
+        useWholeScaleFactors();
         const std::string path = ExeName();
         const std::string name = path.substr(path.find_last_of('/') + 1);
         if (!name.empty())
             programName = name;
         arguments[0] = programName.data();
-        ownApplication_ = StartWindowSystem(argumentCount, arguments);
+        ownApplication_ = startWindowSystem(argumentCount, arguments);
     }
-    LoadQtTranslations();
+    loadQtTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
-    const QIcon icon = LoadResourceIcon(QString::fromLatin1(kIconResource));
+    const QIcon icon = loadResourceIcon(QString::fromLatin1(kIconResource));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     // On Wayland the app id, by which a desktop finds the program's menu
     // entry, its name and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
-    activation::InstallClickToFocus();
+    activation::installClickToFocus();
 }
 
 qreal TApplication::refittedScaleFactor(const TForm* form) const
 {
-    return ownApplication_ && !MainForm() ? RefittedScaleFactor(form->size()) : 0;
+    return ownApplication_ && !MainForm() ? ::refittedScaleFactor(form->size()) : 0;
 }
 
 // Qt takes its scale factor once, as its window system starts, and a second
@@ -95,7 +95,7 @@ void TApplication::Run()
 {
     if (MainForm() && !terminated_) {
         running_ = true;
-        ReleaseResourcePages();
+        releaseResourcePages();
         QApplication::exec();
         running_ = false;
     }

@@ -9,8 +9,8 @@
 // A frame line tells a screen reader nothing: it is left out.
 TBevel::TBevel(QWidget* parent) : QWidget(parent)
 {
-    accessibility::Install();
-    accessibility::LeaveOut(this);
+    accessibility::install();
+    accessibility::leaveOut(this);
 }
 
 void TBevel::setStyle(TBevelStyle style)

@@ -26,8 +26,8 @@ TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 void TBitBtn::setGlyphResource(const QString& resource)
 {
     glyphResource_ = resource;
-    const Pixmap pixels = LoadResourceBitmap(resource);
-    const QImage glyphs = ImageView(pixels);
+    const Pixmap pixels = loadResourceBitmap(resource);
+    const QImage glyphs = imageView(pixels);
     if (glyphs.isNull()) {
         setIcon(QIcon());
         return;

@@ -7,7 +7,7 @@
 TButton::TButton(QWidget* parent) : QPushButton(parent), DesignedFont(this)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] { RunHandler([this] { emit OnClick(this); }); });
+    connect(this, &QAbstractButton::clicked, this, [this] { runHandler([this] { emit OnClick(this); }); });
 }
 
 QColor TButton::FontColor() const

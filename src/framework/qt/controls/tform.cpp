@@ -28,11 +28,11 @@ MainFormRecord& mainForm()
 
 TForm::TForm(QWidget* parent) : QWidget(parent), DesignedFont(this)
 {
-    accessibility::Install();
+    accessibility::install();
     // A form is laid out as designed, left to right, even where the user's
     // language runs right to left, as Qt's own dialogs then do.
     setLayoutDirection(Qt::LeftToRight);
-    activation::Follow(this, [this] { DoActivate(); });
+    activation::follow(this, [this] { DoActivate(); });
 }
 
 void TForm::SetMainForm(TForm* form, std::function<void()> closed)
@@ -58,7 +58,7 @@ void TForm::setCaption(const QString& caption)
 
 void TForm::updateWindowName()
 {
-    const QString title = this == MainForm() ? ProvidedTitle() : QString();
+    const QString title = this == MainForm() ? providedTitle() : QString();
     setWindowTitle(title.isEmpty() ? caption_ : title);
 }
 
@@ -66,7 +66,7 @@ void TForm::Show()
 {
     setVisible(true);
     raise();
-    activation::Activate(this);
+    activation::activate(this);
 }
 
 void TForm::Hide()
@@ -80,15 +80,15 @@ void TForm::setVisible(bool visible)
         // A form without a border has no edge to resize it by.
         if (borderStyle_ == bsNone)
             setFixedSize(size());
-        placement_.Showing();
+        placement_.showing();
         belongToMainForm();
     } else if (!visible && isVisible()) {
-        placement_.Hiding();
+        placement_.hiding();
     }
-    const bool heldFocus = activation::Current() == this;
+    const bool heldFocus = activation::current() == this;
     QWidget::setVisible(visible);
     if (!visible && heldFocus && this != MainForm())
-        activation::Activate(MainForm());
+        activation::activate(MainForm());
 }
 
 void TForm::Close()
@@ -113,12 +113,12 @@ void TForm::belongToMainForm()
 void TForm::setPosition(TPosition position)
 {
     position_ = position;
-    placement_.SetFirstShowing(position == poScreenCenter ? Placement::Centred : Placement::AsPlaced);
+    placement_.setFirstShowing(position == poScreenCenter ? Placement::centred : Placement::asPlaced);
 }
 
 void TForm::setOuterSize(const QSize& size)
 {
-    placement_.SetOuterSize(size);
+    placement_.setOuterSize(size);
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -142,18 +142,18 @@ void TForm::setColor(const QColor& color)
 
 void TForm::DoCreate()
 {
-    RunHandler([this] { emit OnCreate(this); });
+    runHandler([this] { emit OnCreate(this); });
 }
 
 void TForm::DoActivate()
 {
-    RunHandler([this] { emit OnActivate(this); });
+    runHandler([this] { emit OnActivate(this); });
 }
 
 bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        activation::FocusEntered(this);
+        activation::focusEntered(this);
     return QWidget::event(event);
 }
 

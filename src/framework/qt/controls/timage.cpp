@@ -14,7 +14,7 @@
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    accessibility::Install();
+    accessibility::install();
     picture_.OnChange = [this] {
         if (picture_.Graphic() != wholeOf_)
             wholeSize_ = QSize();
@@ -53,7 +53,7 @@ void TImage::SetAccessibleName(const std::string& name)
 void TImage::setDecoration(bool decoration)
 {
     decoration_ = decoration;
-    accessibility::LeaveOut(this, decoration);
+    accessibility::leaveOut(this, decoration);
 }
 
 QSize TImage::deviceSize() const
@@ -71,7 +71,7 @@ bmp::Sampling TImage::stretchSampling(int32_t width, int32_t height) const
 void TImage::setPictureResource(const QString& resource)
 {
     resource_ = resource;
-    const QByteArray bytes = ResourceBytes(resource);
+    const QByteArray bytes = resourceBytes(resource);
     if (bytes.isEmpty())
         return;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
@@ -104,7 +104,7 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!bitmap || bitmap->Empty())
         return;
     const Pixmap& pixels = bitmap->Pixels();
-    QImage image = ImageView(pixels);
+    QImage image = imageView(pixels);
     // Sampled at load to the size shown: one held pixel per device pixel.
     if (stretch_ && image.size() == deviceSize())
         image.setDevicePixelRatio(devicePixelRatioF());
@@ -113,7 +113,7 @@ void TImage::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint origin(bitmap->Origin().x, bitmap->Origin().y);
     // Within a window's shape (the background), the region is many rows.
-    PaintInBands(painter, event->region(), [&] { draw(painter, image, origin); });
+    paintInBands(painter, event->region(), [&] { draw(painter, image, origin); });
 }
 
 void TImage::draw(QPainter& painter, const QImage& image, QPoint origin) const
@@ -151,7 +151,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()))
-        RunHandler([this] { emit OnClick(this); });
+        runHandler([this] { emit OnClick(this); });
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)

@@ -67,7 +67,7 @@ QAccessibleInterface* create(const QString& className, QObject* object)
 
 namespace accessibility {
 
-void Install()
+void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(create);
@@ -76,7 +76,7 @@ void Install()
     (void)installed;
 }
 
-void LeaveOut(QWidget* control, bool leftOut)
+void leaveOut(QWidget* control, bool leftOut)
 {
     control->setProperty(kLeftOut, leftOut);
 }

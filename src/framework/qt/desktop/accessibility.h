@@ -10,11 +10,11 @@ namespace accessibility {
 
 // Makes forms, images and frame lines known to Qt's accessibility as above.
 // Called by every such control as it is built; only the first call acts.
-void Install();
+void install();
 
 // Leaves the control out of its form's list for assistive technology (or
 // puts it back): it shows nothing to tell, as a frame line or a background.
 // A control that is hidden is left out as well, for as long as it is hidden.
-void LeaveOut(QWidget* control, bool leftOut = true);
+void leaveOut(QWidget* control, bool leftOut = true);
 
 }  // namespace accessibility

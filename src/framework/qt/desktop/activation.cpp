@@ -27,7 +27,7 @@ protected:
             QWidget* window = static_cast<QWidget*>(watched)->window();
             if (followed().contains(window) && QApplication::activeWindow() != window &&
                 !QApplication::activeModalWidget())
-                Activate(window);
+                activate(window);
         }
         return false;
     }
@@ -35,18 +35,18 @@ protected:
 
 }  // namespace
 
-void Follow(QWidget* window, std::function<void()> activated)
+void follow(QWidget* window, std::function<void()> activated)
 {
     followed().insert(window, std::move(activated));
     QObject::connect(window, &QObject::destroyed, [window] { followed().remove(window); });
 }
 
-QWidget* Current()
+QWidget* current()
 {
     return record().data();
 }
 
-void FocusEntered(QWidget* window)
+void focusEntered(QWidget* window)
 {
     const auto entry = followed().constFind(window);
     // A late notice for a window that has hidden meanwhile changes nothing.
@@ -57,15 +57,15 @@ void FocusEntered(QWidget* window)
     activated();
 }
 
-void Activate(QWidget* window)
+void activate(QWidget* window)
 {
     if (!window || !window->isVisible())
         return;
     window->activateWindow();
-    FocusEntered(window);
+    focusEntered(window);
 }
 
-void InstallClickToFocus()
+void installClickToFocus()
 {
     // Held by the application, so a new application gets a filter of its own.
     static QPointer<ClickToFocus> filter;

@@ -13,23 +13,23 @@ namespace activation {
 
 // Registers window with the record: activated runs whenever the record moves
 // to it. The registration ends when the window is destroyed.
-void Follow(QWidget* window, std::function<void()> activated);
+void follow(QWidget* window, std::function<void()> activated);
 
 // The window the record names; null before any window took the focus.
-QWidget* Current();
+QWidget* current();
 
 // The focus has entered window: when it is registered, records it and runs
 // its activation if the record named another window or none.
-void FocusEntered(QWidget* window);
+void focusEntered(QWidget* window);
 
 // Gives window the focus, both in the record and in the window system, which
 // without a window manager would not move the focus to it by itself.
-void Activate(QWidget* window);
+void activate(QWidget* window);
 
 // Gives a registered window the focus when a mouse press lands on it while
 // it is not the active window, as a window manager's click-to-focus would;
 // without a window manager X gives a clicked window no focus.
-void InstallClickToFocus();
+void installClickToFocus();
 
 // For the lifetime of a modal message window: the record names the window
 // while it is open, and gets its previous value back as soon as the window

@@ -10,12 +10,12 @@ std::function<QString()>& provider()
 
 }  // namespace
 
-void SetTitleProvider(std::function<QString()> title)
+void setTitleProvider(std::function<QString()> title)
 {
     provider() = std::move(title);
 }
 
-QString ProvidedTitle()
+QString providedTitle()
 {
     return provider() ? provider()() : QString();
 }

@@ -9,7 +9,7 @@
 #include "placement_rules.h"
 #include "window_frame.h"
 
-QRect CentringScreen()
+QRect centringScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect();
@@ -36,7 +36,7 @@ Placement::~Placement()
     window_->removeEventFilter(this);
 }
 
-void Placement::SetOuterSize(const QSize& outer)
+void Placement::setOuterSize(const QSize& outer)
 {
     outerSize_ = outer;
     fittedFrame_ = QMargins();
@@ -44,20 +44,20 @@ void Placement::SetOuterSize(const QSize& outer)
         window_->resize(outer);
 }
 
-void Placement::Showing()
+void Placement::showing()
 {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (first_ == Centred)
+        if (first_ == centred)
             centre();
-        watching_ = first_ == Centred && !frameless();
-        hold_ = frameless() ? Hold::FirstPlace : Hold::None;
+        watching_ = first_ == centred && !frameless();
+        hold_ = frameless() ? Hold::firstPlace : Hold::none;
         firstPlace_ = window_->pos();
         return;
     }
     returnWhereLeft();
     watching_ = false;
-    hold_ = Hold::LastPlace;
+    hold_ = Hold::lastPlace;
 }
 
 // Left to itself, Qt maps a window again by where it believes its client was,
@@ -69,7 +69,7 @@ void Placement::returnWhereLeft()
     window_->move(lastFrame_);
 }
 
-void Placement::Hiding()
+void Placement::hiding()
 {
     lastFrame_ = window_->pos();
     lastClient_ = window_->geometry().topLeft();
@@ -80,18 +80,18 @@ void Placement::Hiding()
 // client there. Once it is on the screen, its client is placed.
 void Placement::centre()
 {
-    const QRect area = CentringScreen();
+    const QRect area = centringScreen();
     if (area.isEmpty())
         return;
     centredSize_ = window_->size();
     resizedByProgram_ = false;
     if (!window_->windowHandle() || !window_->testAttribute(Qt::WA_WState_Created)) {
-        window_->move(CentredIn(area, window_->size()));
+        window_->move(centredIn(area, window_->size()));
         centredBy_ = QMargins();
         return;
     }
     centredBy_ = frame();
-    window_->setGeometry(QRect(CentredClient(centringScale(), area, window_->size(), centredBy_), window_->size()));
+    window_->setGeometry(QRect(centredClient(centringScale(), area, window_->size(), centredBy_), window_->size()));
 }
 
 // The frame is read once for each look, as the window manager may publish
@@ -123,7 +123,7 @@ bool Placement::fitToOuterSize(const QMargins& frame)
     // The room the controls take as designed: from the client's origin to the
     // right and bottom edges of the farthest ones.
     const QSize room = controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
-    window_->resize(ClientForOuterSize(centringScale(), outerSize_, frame, room));
+    window_->resize(clientForOuterSize(centringScale(), outerSize_, frame, room));
     return true;
 }
 
@@ -163,9 +163,9 @@ bool Placement::sizedByTheProgram() const
 // painted, it is moved back there once, which such a manager then takes.
 void Placement::keepFramelessWhereAsked()
 {
-    if (hold_ != Hold::FirstPlace)
+    if (hold_ != Hold::firstPlace)
         return;
-    hold_ = Hold::None;
+    hold_ = Hold::none;
     // Asked of the window system, which may know of the manager's placing
     // before the window does.
     if (window_->windowHandle() && window_->windowHandle()->position() != firstPlace_)
@@ -180,9 +180,9 @@ void Placement::keepFramelessWhereAsked()
 // the manager's placing may still be on its way.
 void Placement::keepShownAgainWhereLeft()
 {
-    if (hold_ != Hold::LastPlace)
+    if (hold_ != Hold::lastPlace)
         return;
-    hold_ = Hold::None;
+    hold_ = Hold::none;
     if (!frame().isNull())
         window_->windowHandle()->setPosition(lastClient_);
 }
@@ -192,19 +192,19 @@ void Placement::keepShownAgainWhereLeft()
 void Placement::hearFramePublishedLate()
 {
     if (!published_)
-        published_ = OnFramePublished(window_, [this] { settle(); });
+        published_ = onFramePublished(window_, [this] { settle(); });
 }
 
 void Placement::hidden()
 {
     watching_ = false;
-    hold_ = Hold::None;
+    hold_ = Hold::none;
     published_.reset();
 }
 
 QMargins Placement::frame() const
 {
-    return SettledFrame(ReportedFrame(window_));
+    return settledFrame(reportedFrame(window_));
 }
 
 bool Placement::frameless() const

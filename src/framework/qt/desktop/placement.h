@@ -11,7 +11,7 @@ class QWidget;
 // The primary monitor's rectangle on the desktop, the screen that the
 // program's windows are centred on wherever it lies, so that all of a game's
 // windows open on one monitor; empty when there is none.
-QRect CentringScreen();
+QRect centringScreen();
 
 // Places one top-level window on the screen, showing after showing:
 // - its first showing centred by its outer rectangle, frame included, where
@@ -27,27 +27,27 @@ QRect CentringScreen();
 // system's device pixels meet the logical pixels that the window is placed in.
 class Placement : public QObject {
 public:
-    enum FirstShowing { AsPlaced, Centred };
+    enum FirstShowing { asPlaced, centred };
 
-    explicit Placement(QWidget* window, FirstShowing first = AsPlaced);
+    explicit Placement(QWidget* window, FirstShowing first = asPlaced);
     ~Placement() override;
 
-    void SetFirstShowing(FirstShowing first) { first_ = first; }
+    void setFirstShowing(FirstShowing first) { first_ = first; }
 
     // The size of the whole window, frame included, when it is designed by it;
     // invalid: the client's size stands.
-    void SetOuterSize(const QSize& outer);
+    void setOuterSize(const QSize& outer);
     QSize OuterSize() const { return outerSize_; }
 
     // Places the window as it is about to become visible. The owner calls it
     // before it shows the window: placed before its window exists, a window is
     // placed by its frame's corner.
-    void Showing();
+    void showing();
 
     // Takes note of where the window is as it is about to be hidden, which is
     // where a later showing brings it back. The owner calls it before it
     // hides the window.
-    void Hiding();
+    void hiding();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,9 +79,9 @@ private:
     QPoint lastClient_;
 
     // The present showing.
-    enum class Hold { None, FirstPlace, LastPlace };
+    enum class Hold { none, firstPlace, lastPlace };
     bool watching_ = false;
-    Hold hold_ = Hold::None;
+    Hold hold_ = Hold::none;
     QPoint firstPlace_;
     QMargins centredBy_;
     QSize centredSize_;

@@ -11,25 +11,25 @@
 // The top-left corner of a window of the outer size centred in area: each
 // coordinate is the area's edge + (its extent - the window's) div 2, raised
 // to the area's own edge where the window is larger than the area.
-QPoint CentredIn(const QRect& area, const QSize& outer);
+QPoint centredIn(const QRect& area, const QSize& outer);
 
 // The client's top-left corner of a window whose client of that size, with
 // the window system's frame around it, is centred in area (CentredIn). All in
 // one kind of pixel.
-QPoint CentredClientIn(const QRect& area, const QSize& client, const QMargins& frame);
+QPoint centredClientIn(const QRect& area, const QSize& client, const QMargins& frame);
 
 // The client size of a window designed by its outer size: what the frame
 // leaves of the outer size, but never less than the room its controls take as
 // designed (a frame taller than the design's would otherwise cut the bottom
 // controls off, so the window grows by what is missing). All in one kind of
 // pixel.
-QSize ClientForOuterSize(const QSize& outer, const QMargins& frame, const QSize& controls);
+QSize clientForOuterSize(const QSize& outer, const QMargins& frame, const QSize& controls);
 
 // The window manager's frame around a window as the window system reported
 // it: none (null margins) while the frame is still being built. KWin puts a
 // new window into a frame window of 1 by 1 pixels before it gives that frame
 // its size; margins read then are negative on the right and at the bottom.
-QMargins SettledFrame(const QMargins& reported);
+QMargins settledFrame(const QMargins& reported);
 
 // Logical pixels, which the program and Qt place and size windows in, and
 // device pixels, which the window system and its window manager count in:
@@ -40,18 +40,18 @@ struct PixelScale {
     QPoint origin;
     qreal factor = 1;
 
-    QPoint ToDevice(const QPoint& logical) const;
-    QSize ToDevice(const QSize& logical) const;
-    QRect ToDevice(const QRect& logical) const;
+    QPoint toDevice(const QPoint& logical) const;
+    QSize toDevice(const QSize& logical) const;
+    QRect toDevice(const QRect& logical) const;
     // Rounded to the nearest logical pixel.
-    QPoint ToLogical(const QPoint& device) const;
-    QSize ToLogical(const QSize& device) const;
+    QPoint toLogical(const QPoint& device) const;
+    QSize toLogical(const QSize& device) const;
 };
 
 // The client's logical top-left corner that centres a window of that logical
 // client size, framed by a frame of device pixels, in the logical area.
-QPoint CentredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
+QPoint centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
 
 // ClientForOuterSize for a logical outer size and controls' room and a frame
 // of device pixels: the logical client size.
-QSize ClientForOuterSize(const PixelScale& scale, const QSize& outer, const QMargins& frame, const QSize& controls);
+QSize clientForOuterSize(const PixelScale& scale, const QSize& outer, const QMargins& frame, const QSize& controls);

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <memory>
 
-void LoadQtTranslations()
+void loadQtTranslations()
 {
     static QPointer<QTranslator> installed;
     if (installed || !QCoreApplication::instance())

@@ -3,19 +3,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void UseWholeScaleFactors()
+void useWholeScaleFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-qreal UserScaleFactor()
+qreal userScaleFactor()
 {
     bool number = false;
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
     return number && factor > 0 ? factor : 1;
 }
 
-int FittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed, qreal user)
+int fittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed, qreal user)
 {
     const auto fits = [&](int factor) {
         const QSizeF scaled = QSizeF(designed) * (factor * user);
@@ -27,7 +27,7 @@ int FittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed,
     return factor < 1 ? 1 : factor;
 }
 
-qreal RefittedScaleFactor(const QSize& designed)
+qreal refittedScaleFactor(const QSize& designed)
 {
     if (!qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
         return 0;
@@ -37,12 +37,12 @@ qreal RefittedScaleFactor(const QSize& designed)
     if (!screen)
         return 0;
     const qreal ratio = screen->devicePixelRatio();
-    const qreal user = UserScaleFactor();
+    const qreal user = userScaleFactor();
     // Whole already; rounded without the maths library, which start-up leaves unloaded.
     const int desktop = int(ratio / user + 0.5);
     if (desktop <= 1)
         return 0;
     const QSize monitor = (QSizeF(screen->geometry().size()) * ratio).toSize();
-    const int fitting = FittingScaleFactor(desktop, monitor, designed, user);
+    const int fitting = fittingScaleFactor(desktop, monitor, designed, user);
     return fitting == desktop ? 0 : fitting * user;
 }

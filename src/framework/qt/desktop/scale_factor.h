@@ -11,20 +11,20 @@
 
 // Asks Qt for the desktop's factor rounded to the nearest whole number.
 // Takes effect when the window system starts.
-void UseWholeScaleFactors();
+void useWholeScaleFactors();
 
 // The factor that the user sets with QT_SCALE_FACTOR, which Qt multiplies the
 // desktop's by; 1 where none is set, or none that Qt takes.
-qreal UserScaleFactor();
+qreal userScaleFactor();
 
 // The largest whole factor no greater than desktop at which a window of the
 // designed size, scaled by the user's factor too, fits on a monitor of the
 // given size in device pixels; 1 when none does.
-int FittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed, qreal user = 1);
+int fittingScaleFactor(int desktop, const QSize& monitor, const QSize& designed, qreal user = 1);
 
 // The factor at which the running window system must start again so that a
 // window of the designed size fits on the primary monitor: the desktop's
 // lowered until it fits, times the user's; 0 when the factor it runs at
 // serves, when the user set a factor for each screen, and where the
 // platform's window sizes do not grow with the factor (Wayland).
-qreal RefittedScaleFactor(const QSize& designed);
+qreal refittedScaleFactor(const QSize& designed);

@@ -123,7 +123,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QObject> OnFramePublished(const QWidget* window, std::function<void()> published)
+std::unique_ptr<QObject> onFramePublished(const QWidget* window, std::function<void()> published)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle())
@@ -135,7 +135,7 @@ std::unique_ptr<QObject> OnFramePublished(const QWidget* window, std::function<v
                                             std::move(published));
 }
 
-QMargins ReportedFrame(const QWidget* window)
+QMargins reportedFrame(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
     if (!handle || !handle->handle())

@@ -14,10 +14,10 @@ class QWidget;
 // publishes (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window
 // manager), those of the frame window that holds the client; elsewhere, Qt's
 // frame margins. None for a window that is not on the screen yet.
-QMargins ReportedFrame(const QWidget* window);
+QMargins reportedFrame(const QWidget* window);
 
 // Calls published, once the window system's events in hand are handled,
 // whenever the window manager publishes a frame for the window (on X, a
 // change of _NET_FRAME_EXTENTS), for as long as the returned object lives;
 // null where no window manager can publish one.
-std::unique_ptr<QObject> OnFramePublished(const QWidget* window, std::function<void()> published);
+std::unique_ptr<QObject> onFramePublished(const QWidget* window, std::function<void()> published);

@@ -77,7 +77,7 @@ protected:
         if (watched == window_ && event->type() == QEvent::Paint) {
             QPainter painter(window_);
             const QBrush background = window_->palette().brush(window_->backgroundRole());
-            PaintInBands(painter, region_ & static_cast<QPaintEvent*>(event)->region(),
+            paintInBands(painter, region_ & static_cast<QPaintEvent*>(event)->region(),
                          [&] { painter.fillRect(window_->rect(), background); });
         }
         return false;
@@ -94,9 +94,9 @@ private:
 
 }  // namespace
 
-void ShapeWindow(QWidget* window, const QRegion& region)
+void shapeWindow(QWidget* window, const QRegion& region)
 {
-    UnshapeWindow(window);
+    unshapeWindow(window);
     auto* shaped = new ShapedBackground(window, region);
     // A translucent window gets a visual with alpha on X only when it is
     // made, so this comes before the window system window.
@@ -105,7 +105,7 @@ void ShapeWindow(QWidget* window, const QRegion& region)
     shaped->maskChildren();
 }
 
-void UnshapeWindow(QWidget* window)
+void unshapeWindow(QWidget* window)
 {
     window->clearMask();
     ShapedBackground* shaped = ShapedBackground::of(window);
@@ -117,7 +117,7 @@ void UnshapeWindow(QWidget* window)
     delete shaped;
 }
 
-void PaintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint)
+void paintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint)
 {
     // One rectangle is clipped without rows.
     if (region.rectCount() <= 1) {

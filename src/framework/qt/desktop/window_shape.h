@@ -15,13 +15,13 @@ class QWidget;
 // are transparent and what lies behind shows through. Shape the window before
 // it is first shown: a window that the window system has made already keeps
 // the opaque pixels it was made with.
-void ShapeWindow(QWidget* window, const QRegion& region);
+void shapeWindow(QWidget* window, const QRegion& region);
 
 // Gives the window back all its pixels, opaque, and all of its input.
-void UnshapeWindow(QWidget* window);
+void unshapeWindow(QWidget* window);
 
 // Calls paint once for each band of the region's rows, the painter clipped to
 // the part of the region in that band. Qt spreads a drawing clipped to many
 // rows (a control cut to its window's shape) over threads of its own, which
 // then stay and hold memory; a band is kept below the rows at which it does.
-void PaintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint);
+void paintInBands(QPainter& painter, const QRegion& region, const std::function<void()>& paint);

@@ -120,7 +120,7 @@ void choosePlatform()
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv)
+std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv)
 {
     static const QByteArray askedPlatform = qgetenv("QT_QPA_PLATFORM");
     choosePlatform();

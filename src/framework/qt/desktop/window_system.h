@@ -14,4 +14,4 @@ class QApplication;
 // in one line on stderr, naming what failed for each platform tried, and
 // ends the process with exit status 1. Qt's own notices while it starts are passed on once it has
 // started, and left out when it could not.
-std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv);
+std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv);

@@ -4,7 +4,7 @@
 #include "app_title.h"
 #include "placement.h"
 
-QString MessageText(const std::string& text)
+QString messageText(const std::string& text)
 {
     QString shown = QString::fromStdString(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -12,10 +12,10 @@ QString MessageText(const std::string& text)
     return shown;
 }
 
-void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
+void runMessageWindow(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box;
-    box.setWindowTitle(ProvidedTitle());
+    box.setWindowTitle(providedTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -26,7 +26,7 @@ void RunMessageWindow(QMessageBox::Icon icon, const QString& text)
 
     activation::ModalWindowScope scope(&box);
     // Centred on the screen, not on whichever window happens to be active.
-    Placement placement(&box, Placement::Centred);
-    placement.Showing();
+    Placement placement(&box, Placement::centred);
+    placement.showing();
     box.exec();
 }

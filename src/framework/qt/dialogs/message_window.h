@@ -6,7 +6,7 @@
 // and captioned with the application title, while the activation record
 // names it. Qt's box wraps a text that would make it wider than its
 // limit. Returns when it has been closed.
-void RunMessageWindow(QMessageBox::Icon icon, const QString& text);
+void runMessageWindow(QMessageBox::Icon icon, const QString& text);
 
 // The text as the label shows it: CR LF pairs (and lone CRs) become line breaks.
-QString MessageText(const std::string& text);
+QString messageText(const std::string& text);

@@ -62,7 +62,7 @@ Decoded decodeFitted(const std::string& path, int side)
     } catch (const std::exception&) {
         return {};
     }
-    decoded.image = ImageView(bitmap.Pixels()).copy();
+    decoded.image = imageView(bitmap.Pixels()).copy();
     if (decoded.image.isNull())
         decoded.whole = QSize();
     return decoded;

@@ -3,5 +3,5 @@
 
 void ShowMessage(const std::string& text)
 {
-    RunMessageWindow(QMessageBox::NoIcon, MessageText(text));
+    runMessageWindow(QMessageBox::NoIcon, messageText(text));
 }

@@ -51,7 +51,7 @@ int widest(const QFontMetrics& metrics, const QStringList& texts)
 
 // What the size, type and date columns can show in the user's language:
 // sizes at the widest of each unit, the type of a folder and of a file of
-// each pattern that the filter lets through, and dates of every month.
+// each pattern that the filter lets through, and dates of every month at every hour.
 QStringList sizeTexts()
 {
     QStringList texts;
@@ -81,8 +81,11 @@ QStringList typeTexts(const QFileDialog& dialog, const std::vector<FilterEntry>&
 QStringList dateTexts()
 {
     QStringList texts;
+    // Every hour, for the hours of one digit and of two in either clock.
     for (int month = 1; month <= 12; ++month)
-        texts << QLocale::system().toString(QDateTime(QDate(2028, month, 28), QTime(20, 58, 58)), QLocale::ShortFormat);
+        for (int hour = 0; hour < 24; ++hour)
+            texts << QLocale::system().toString(QDateTime(QDate(2028, month, 28), QTime(hour, 58, 58)),
+                                                QLocale::ShortFormat);
     return texts;
 }
 
@@ -191,8 +194,8 @@ bool TOpenPictureDialog::Execute()
     // and be lost.
     dialog.setWindowModality(Qt::ApplicationModal);
     // Centred on the screen like every window of the program, not on its owner.
-    Placement placement(&dialog, Placement::Centred);
-    placement.Showing();
+    Placement placement(&dialog, Placement::centred);
+    placement.showing();
     dialog.show();
     dialog.activateWindow();
     if (name)

@@ -7,9 +7,9 @@
 #include "icon_file.h"
 #include "resource_bitmap.h"
 
-QIcon LoadResourceIcon(const QString& resource)
+QIcon loadResourceIcon(const QString& resource)
 {
-    const QByteArray bytes = ResourceBytes(resource);
+    const QByteArray bytes = resourceBytes(resource);
     QIcon icon;
     for (const ico::Image& image :
          ico::decode(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()))) {

@@ -6,4 +6,4 @@
 // size, read by the graphics layer's icon reader with their transparency; a
 // null icon when the resource is missing or holds no readable image. Needs
 // none of Qt's image-format plugins.
-QIcon LoadResourceIcon(const QString& resource);
+QIcon loadResourceIcon(const QString& resource);

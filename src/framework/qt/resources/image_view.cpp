@@ -1,6 +1,6 @@
 #include "image_view.h"
 
-QImage ImageView(const Pixmap& pixels)
+QImage imageView(const Pixmap& pixels)
 {
     if (pixels.empty())
         return {};

@@ -5,4 +5,4 @@
 
 // A view of the pixels for drawing, without a copy; it lives no longer than
 // pixels. Null for an empty pixmap.
-QImage ImageView(const Pixmap& pixels);
+QImage imageView(const Pixmap& pixels);

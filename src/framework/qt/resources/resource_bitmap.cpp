@@ -4,7 +4,7 @@
 
 #include "bmp.h"
 
-QByteArray ResourceBytes(const QString& resource)
+QByteArray resourceBytes(const QString& resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -12,9 +12,9 @@ QByteArray ResourceBytes(const QString& resource)
     return file.readAll();
 }
 
-Pixmap LoadResourceBitmap(const QString& resource)
+Pixmap loadResourceBitmap(const QString& resource)
 {
-    const QByteArray bytes = ResourceBytes(resource);
+    const QByteArray bytes = resourceBytes(resource);
     bmp::MemorySource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     bmp::Result decoded = bmp::decode(source, bmp::Whole{});
     if (decoded.status != bmp::Status::ok)

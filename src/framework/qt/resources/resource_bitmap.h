@@ -5,8 +5,8 @@
 #include "pixmap.h"
 
 // The bytes of a file built into the program; empty when it is missing.
-QByteArray ResourceBytes(const QString& resource);
+QByteArray resourceBytes(const QString& resource);
 
 // Decodes a Windows bitmap built into the program with our own reader; an
 // empty pixmap when the resource is missing or not a valid bitmap.
-Pixmap LoadResourceBitmap(const QString& resource);
+Pixmap loadResourceBitmap(const QString& resource);

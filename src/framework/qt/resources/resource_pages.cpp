@@ -10,13 +10,13 @@
 
 #include "page_range.h"
 
-void ReleaseResourcePages()
+void releaseResourcePages()
 {
     // Only resources inside this program's own file mapping: such pages are
     // read-only file pages, which the kernel reads again when touched. Any
     // other resource may lie in memory that dropping would clear.
     Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&ReleaseResourcePages), &self))
+    if (!dladdr(reinterpret_cast<void*>(&releaseResourcePages), &self))
         return;
     const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     // The program's resources lie at the top of the tree. Qt keeps its own in

@@ -4,4 +4,4 @@
 // built; their bytes then lie in the program file's mapping, resident for
 // nothing. This gives those pages back: the file stays in the page cache as a
 // file read once does, and a later read of a resource maps them in again.
-void ReleaseResourcePages();
+void releaseResourcePages();
