@@ -4,7 +4,9 @@ and sway on its headless backend, with the program on the compositor itself
 and on its XWayland. In the compositor's own picture of its screen, the
 window covers the ellipse and not its rectangle: the corners show what lies
 behind. Where the compositor routes presses by the window's input region
-(weston, natively), a press in a corner reaches the window behind."""
+(weston, natively), a press in a corner reaches the window behind. On sway
+itself, the window carries the program's app id, by which the desktop finds
+its entry and icon."""
 
 import os
 import re
@@ -14,6 +16,10 @@ from case_outline import ellipse_value
 from compositors import Sway, Weston, drawn_area, wait_for_window
 from main_window import HEIGHT, WIDTH
 from xsession import Findings, check, wait_until
+
+# The name of the program's desktop entry, which a Wayland compositor knows
+# the program's windows by.
+APP_ID = "org.example.zorvan"
 
 # The pixels of the region (3, 3) to (726, 427): those whose centres lie inside.
 ELLIPSE = sum(1 for y in range(HEIGHT) for x in range(WIDTH) if ellipse_value(x, y, 0) < 1)
@@ -54,6 +60,12 @@ class Behind:
         """[(x, y)] of the presses it took, in its own coordinates."""
         return [(round(float(x)), round(float(y)))
                 for x, y in re.findall(r"state: pressed, x: ([-\d.]+), y: ([-\d.]+)", self.text())]
+
+
+def check_app_id(found, compositor, process, where):
+    view = wait_until("sway to list the main window", lambda: compositor.view(process.pid), timeout=5)
+    found.expect(view.get("app_id") == APP_ID,
+                 f"{where}: the main window's app id is {APP_ID!r} (it is {view.get('app_id')!r})")
 
 
 def start_program(compositor, bin_dir, native, what):
@@ -101,6 +113,8 @@ def compositor_case(compositor_class, native):
         compositor = compositor_class(session)
         process, screen, reference = start_program(compositor, bin_dir, native, f"the main window ({where})")
         check_ellipse(found, screen, reference, where)
+        if native and compositor_class is Sway:
+            check_app_id(found, compositor, process, where)
         stop(process)
         if native and compositor.routes_presses_by_input_region:
             check_press_behind(found, compositor, bin_dir, where)

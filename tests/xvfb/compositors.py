@@ -10,6 +10,7 @@ nobody, with a runtime folder of its own."""
 
 import atexit
 import glob
+import json
 import os
 import pwd
 import re
@@ -283,10 +284,27 @@ class Sway:
     def msg(self, *command):
         return self.run("swaymsg", *command)
 
+    def view(self, pid):
+        """What sway holds of the window of the process: its node in sway's
+        tree, None while it holds none."""
+        return view_of(json.loads(self.msg("-t", "get_tree")), pid)
+
     def screen(self):
         path = os.path.join(self.runtime, "screen.ppm")
         self.run("grim", "-t", "ppm", path)
         return read_ppm(path)
+
+
+def view_of(tree, pid):
+    """The node of sway's tree (swaymsg -t get_tree) that shows a window of
+    the process, tiled or floating; None where there is none."""
+    if tree.get("pid") == pid and tree.get("type") in ("con", "floating_con"):
+        return tree
+    for node in tree.get("nodes", []) + tree.get("floating_nodes", []):
+        found = view_of(node, pid)
+        if found:
+            return found
+    return None
 
 
 def wait_for_window(compositor, process, what, reference):
