@@ -187,6 +187,17 @@ void Placement::keepShownAgainWhereLeft()
         window_->windowHandle()->setPosition(lastClient_);
 }
 
+// Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor
+// (-2 x -2 at 2) with a resize increment of the factor, and a window manager
+// that takes it as it comes (fluxbox) sizes the window 65534 x 65534, which
+// the program would then paint. The window is given no base size instead,
+// as it is shown and before the window manager reads it.
+void Placement::publishNoBaseSize()
+{
+    if (QWindow* handle = window_->windowHandle())
+        handle->setBaseSize(QSize(0, 0));
+}
+
 // The frame that a window manager publishes can come after the window's last
 // event of its own, and would otherwise go unseen.
 void Placement::hearFramePublishedLate()
@@ -218,6 +229,7 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
+        publishNoBaseSize();
         hearFramePublishedLate();
         settle();
         break;

@@ -67,6 +67,7 @@ private:
     bool sizedByTheProgram() const;
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
+    void publishNoBaseSize();
     void hearFramePublishedLate();
     void hidden();
 
