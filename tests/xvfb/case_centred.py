@@ -54,7 +54,9 @@ def settled_where(session, window, what, holds):
     """The window's outer rectangle once it has settled where holds(outer)
     is true, or the last one seen if it does not within the deadline. A
     window manager under load can take its time over a client's request and
-    leave the window still for a while before it does."""
+    leave the window still for a while before it does, and the file dialog
+    grows once its folder is listed, which a loaded machine can take seconds
+    over."""
     seen = [None]
 
     def probe():
@@ -63,7 +65,7 @@ def settled_where(session, window, what, holds):
         return holds(seen[0])
 
     try:
-        wait_until(what, probe, timeout=5)
+        wait_until(what, probe, timeout=15)
     except Failure:
         pass
     return seen[0]
