@@ -40,14 +40,17 @@ void Placement::setOuterSize(const QSize& outer)
 {
     outerSize_ = outer;
     fittedFrame_ = QMargins();
-    if (outer.isValid())
+    if (outer.isValid()) {
         window_->resize(outer);
+        intended_ = window_->size();
+    }
 }
 
 void Placement::showing()
 {
     if (!shownBefore_) {
         shownBefore_ = true;
+        intended_ = window_->size();
         if (first_ == centred)
             centre();
         watching_ = first_ == centred && !frameless();
@@ -83,15 +86,14 @@ void Placement::centre()
     const QRect area = centringScreen();
     if (area.isEmpty())
         return;
-    centredSize_ = window_->size();
-    resizedByProgram_ = false;
+    centredSize_ = intended_.isValid() ? intended_ : window_->size();
     if (!window_->windowHandle() || !window_->testAttribute(Qt::WA_WState_Created)) {
-        window_->move(centredIn(area, window_->size()));
+        window_->move(centredIn(area, centredSize_));
         centredBy_ = QMargins();
         return;
     }
     centredBy_ = frame();
-    window_->setGeometry(QRect(centredClient(centringScale(), area, window_->size(), centredBy_), window_->size()));
+    window_->setGeometry(QRect(centredClient(centringScale(), area, centredSize_, centredBy_), centredSize_));
 }
 
 // The frame is read once for each look, as the window manager may publish
@@ -124,6 +126,7 @@ bool Placement::fitToOuterSize(const QMargins& frame)
     // right and bottom edges of the farthest ones.
     const QSize room = controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
     window_->resize(clientForOuterSize(centringScale(), outerSize_, frame, room));
+    intended_ = window_->size();
     return true;
 }
 
@@ -149,12 +152,14 @@ bool Placement::sizeReportedLate() const
 }
 
 // The program can give a window another size while it shows (the file dialog
-// widens its list once the folder is listed), and the window is centred by it.
-// Unlike a size from the window system, which may be the user's, it comes as
-// an event that Qt sends itself.
+// widens its list once the folder is listed), and the window is centred by it,
+// whatever size the window system reports meanwhile: a window manager can
+// still report the size that the window was framed at after the window has
+// asked for its new one. Unlike a size from the window system, which may be
+// the user's, the program's comes as an event that Qt sends itself.
 bool Placement::sizedByTheProgram() const
 {
-    return resizedByProgram_ && window_->size() != centredSize_;
+    return intended_ != centredSize_;
 }
 
 // A frameless window has no frame for a window manager to place, yet a manager
@@ -242,8 +247,8 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
         settle();
         break;
     case QEvent::Resize:
-        if (!placing_ && window_->size() != centredSize_)
-            resizedByProgram_ = !event->spontaneous();
+        if (!event->spontaneous())
+            intended_ = window_->size();
         settle();
         break;
     case QEvent::Move:

@@ -87,6 +87,7 @@ private:
     QMargins centredBy_;
     QSize centredSize_;
     bool placing_ = false;
-    bool resizedByProgram_ = false;
+    // The size the program last gave the window, by which it is centred.
+    QSize intended_;
     std::unique_ptr<QObject> published_;
 };
