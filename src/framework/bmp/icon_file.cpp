@@ -29,9 +29,16 @@ void put32(uint8_t* p, uint32_t v)
         p[i] = uint8_t(v >> (8 * i));
 }
 
-// One image from its bitmap, the `length` bytes at `dib`, all inside the file.
+// How one image's bitmap, the `length` bytes at `dib`, lays out its parts;
+// false when its header is not one of an icon's or the parts do not fit.
 // The header's height counts the colour rows and the mask's.
-bool readImage(const uint8_t* dib, size_t length, Image& image)
+struct Layout {
+    int32_t width = 0, height = 0;
+    uint32_t bits = 0;
+    size_t table = 0, colours = 0, maskRow = 0;
+};
+
+bool layoutOf(const uint8_t* dib, size_t length, Layout& layout)
 {
     if (length < kInfoBytes || le32(dib) != kInfoBytes)
         return false;
@@ -44,12 +51,51 @@ bool readImage(const uint8_t* dib, size_t length, Image& image)
         return false;
     if (used > 256 || (bits <= 8 && used > (1u << bits)))
         return false;
-    const int32_t height = doubled / 2;
-    const size_t table = size_t(bits <= 8 && used == 0 ? 1u << bits : used) * 4;
-    const size_t colours = size_t(bmp::rowBytes(width, bits)) * size_t(height);
-    const size_t maskRow = size_t(bmp::rowBytes(width, 1));
-    if (kInfoBytes + table + colours + maskRow * size_t(height) > length)
+    layout.width = width;
+    layout.height = doubled / 2;
+    layout.bits = bits;
+    layout.table = size_t(bits <= 8 && used == 0 ? 1u << bits : used) * 4;
+    layout.colours = size_t(bmp::rowBytes(width, bits)) * size_t(layout.height);
+    layout.maskRow = size_t(bmp::rowBytes(width, 1));
+    return kInfoBytes + layout.table + layout.colours + layout.maskRow * size_t(layout.height) <= length;
+}
+
+}  // namespace
+
+std::vector<Entry> directory(const uint8_t* data, size_t size)
+{
+    std::vector<Entry> entries;
+    if (size < kDirectoryBytes || le16(data) != 0 || le16(data + 2) != 1)
+        return entries;
+    const size_t count = le16(data + 4);
+    const size_t directoryEnd = kDirectoryBytes + kEntryBytes * count;
+    if (directoryEnd > size)
+        return entries;
+    std::vector<Span> taken;
+    for (size_t i = 0; i < std::min(count, kMaxImages); ++i) {
+        const uint8_t* listed = data + kDirectoryBytes + kEntryBytes * i;
+        const Span span{le32(listed + 12), le32(listed + 8)};
+        if (span.offset < directoryEnd || span.offset > size || span.length > size - span.offset)
+            continue;
+        if (std::any_of(taken.begin(), taken.end(), [&span](const Span& t) { return span.overlaps(t); }))
+            continue;
+        Layout layout;
+        if (!layoutOf(data + span.offset, span.length, layout))
+            continue;
+        taken.push_back(span);
+        entries.push_back({span.offset, span.length, layout.width, layout.height});
+    }
+    return entries;
+}
+
+bool read(const uint8_t* data, const Entry& entry, Image& image)
+{
+    const uint8_t* dib = data + entry.offset;
+    Layout layout;
+    if (!layoutOf(dib, entry.length, layout))
         return false;
+    const int32_t width = layout.width, height = layout.height;
+    const size_t table = layout.table, colours = layout.colours, maskRow = layout.maskRow;
 
     // The colour rows as a bitmap file of the image's own height.
     std::vector<uint8_t> file(kFileHeaderBytes + kInfoBytes + table + colours);
@@ -71,7 +117,7 @@ bool readImage(const uint8_t* dib, size_t length, Image& image)
     const uint8_t* mask = colourRows + colours;
     image.alpha.assign(size_t(width) * size_t(height), 0);
     bool ownAlpha = false;
-    if (bits == 32)
+    if (layout.bits == 32)
         for (size_t i = 3; i < colours && !ownAlpha; i += 4)
             ownAlpha = colourRows[i] != 0;
     for (int32_t y = 0; y < height; ++y) {
@@ -90,30 +136,13 @@ bool readImage(const uint8_t* dib, size_t length, Image& image)
     return true;
 }
 
-}  // namespace
-
 std::vector<Image> decode(const uint8_t* data, size_t size)
 {
     std::vector<Image> images;
-    if (size < kDirectoryBytes || le16(data) != 0 || le16(data + 2) != 1)
-        return images;
-    const size_t count = le16(data + 4);
-    const size_t directoryEnd = kDirectoryBytes + kEntryBytes * count;
-    if (directoryEnd > size)
-        return images;
-    std::vector<Span> taken;
-    for (size_t i = 0; i < std::min(count, kMaxImages); ++i) {
-        const uint8_t* entry = data + kDirectoryBytes + kEntryBytes * i;
-        const Span span{le32(entry + 12), le32(entry + 8)};
-        if (span.offset < directoryEnd || span.offset > size || span.length > size - span.offset)
-            continue;
-        if (std::any_of(taken.begin(), taken.end(), [&span](const Span& t) { return span.overlaps(t); }))
-            continue;
+    for (const Entry& entry : directory(data, size)) {
         Image image;
-        if (!readImage(data + span.offset, span.length, image))
-            continue;
-        taken.push_back(span);
-        images.push_back(std::move(image));
+        if (read(data, entry, image))
+            images.push_back(std::move(image));
     }
     return images;
 }

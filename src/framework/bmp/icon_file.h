@@ -23,9 +23,23 @@ struct Image {
     std::vector<uint8_t> alpha;
 };
 
-// The images of the file in the directory's order, each up to 256 x 256
-// pixels. An image that cannot be read is left out; none are read from a
-// file that is no icon file or whose directory does not fit in it.
+// Where one image lies in the file, and its size.
+struct Entry {
+    size_t offset = 0, length = 0;
+    int32_t width = 0, height = 0;
+};
+
+// The images the directory lists, in its order, each up to 256 x 256 pixels:
+// those whose bytes lie in the file, shared with no earlier one, and begin
+// with a header this reader reads. Empty for a file that is no icon file or
+// whose directory does not fit in it. Reads no pixels.
+std::vector<Entry> directory(const uint8_t* data, size_t size);
+
+// The pixels of one entry of directory(data, size); false when its colours
+// cannot be read.
+bool read(const uint8_t* data, const Entry& entry, Image& image);
+
+// The images of the directory that can be read, in its order.
 std::vector<Image> decode(const uint8_t* data, size_t size);
 
 }  // namespace ico
