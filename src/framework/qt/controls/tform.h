@@ -80,7 +80,7 @@ public:
     // leave less than the controls take as designed, the client keeps that
     // room and the window grows by what is missing. Unset (invalid): the
     // designed client size stands.
-    QSize OuterSize() const { return placement_.OuterSize(); }
+    QSize OuterSize() const { return placement_.outerSize(); }
     void setOuterSize(const QSize& size);
 
     // Raises OnCreate and OnActivate. An error in the handler is shown in the

@@ -37,7 +37,7 @@ public:
     // The size of the whole window, frame included, when it is designed by it;
     // invalid: the client's size stands.
     void setOuterSize(const QSize& outer);
-    QSize OuterSize() const { return outerSize_; }
+    QSize outerSize() const { return outerSize_; }
 
     // Places the window as it is about to become visible. The owner calls it
     // before it shows the window: placed before its window exists, a window is
