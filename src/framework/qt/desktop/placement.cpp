@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include "placement_rules.h"
-#include "window_frame.h"
 
 QRect centringScreen()
 {
@@ -23,6 +22,10 @@ PixelScale centringScale()
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? PixelScale{screen->geometry().topLeft(), screen->devicePixelRatio()} : PixelScale{};
 }
+
+// How often a request is asked again when its answers put the window elsewhere,
+// before the window is left where the window manager keeps it.
+constexpr int askedAgainAtMost = 4;
 
 }  // namespace
 
@@ -72,10 +75,19 @@ void Placement::returnWhereLeft()
     window_->move(lastFrame_);
 }
 
+// Where the window is, as the window system has it: Qt may not have heard yet
+// of the window manager's last placing.
 void Placement::hiding()
 {
-    lastFrame_ = window_->pos();
-    lastClient_ = window_->geometry().topLeft();
+    const std::optional<QRect> client = reportedClient(window_);
+    if (!client) {
+        lastFrame_ = window_->pos();
+        lastClient_ = centringScale().toDevice(window_->geometry().topLeft());
+        return;
+    }
+    const QMargins frame = this->frame();
+    lastClient_ = client->topLeft();
+    lastFrame_ = centringScale().toLogical(lastClient_ - QPoint(frame.left(), frame.top()));
 }
 
 // A window not on the screen yet is placed by its frame's corner: Qt hands the
@@ -93,7 +105,58 @@ void Placement::centre()
         return;
     }
     centredBy_ = frame();
-    window_->setGeometry(QRect(centredClient(centringScale(), area, centredSize_, centredBy_), centredSize_));
+    const PixelScale scale = centringScale();
+    const QSize client = scale.toDevice(centredSize_);
+    ask(QRect(centredClientIn(scale.toDevice(area), client, centredBy_), client));
+}
+
+// Asks for the client's rectangle of device pixels, unless the window is
+// there already or that is asked already. Where the window system takes no
+// requests of the program's own, Qt is asked, in logical pixels.
+void Placement::ask(const QRect& client)
+{
+    if (asked_ == client)
+        return;
+    if (reportedClient(window_) == client) {
+        asked_.reset();
+        return;
+    }
+    const std::optional<RequestNumber> number =
+        requestClient(window_, client, managerPlacesTheClient_ ? QMargins() : frame());
+    if (!number) {
+        const PixelScale scale = centringScale();
+        window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
+        return;
+    }
+    asked_ = client;
+    askedNumber_ = number;
+}
+
+// A report made before the window system had handled the last request is
+// old news; a later one can be its answer.
+void Placement::configured(ReportStamp stamp)
+{
+    if (asked_ && (!askedNumber_ || stamp.after(*askedNumber_)))
+        judgeAnswer();
+}
+
+// An answer that puts the window where it was asked ends the wait. One that
+// puts it elsewhere answers a request that was sent with the window where it
+// was no longer (Qt sends its own with what it last heard), or comes from a
+// manager that placed the window its own way; it is asked again, a few times.
+void Placement::judgeAnswer()
+{
+    const QRect wanted = *asked_;
+    const std::optional<QRect> answer = reportedClient(window_);
+    if (answer == wanted || askedAgain_ >= askedAgainAtMost) {
+        asked_.reset();
+        return;
+    }
+    if (answer)
+        noticeManagerPlacingTheClient(wanted.topLeft(), answer->topLeft());
+    ++askedAgain_;
+    asked_.reset();
+    ask(wanted);
 }
 
 // The frame is read once for each look, as the window manager may publish
@@ -125,8 +188,16 @@ bool Placement::fitToOuterSize(const QMargins& frame)
     // The room the controls take as designed: from the client's origin to the
     // right and bottom edges of the farthest ones.
     const QSize room = controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
-    window_->resize(clientForOuterSize(centringScale(), outerSize_, frame, room));
-    intended_ = window_->size();
+    intended_ = clientForOuterSize(centringScale(), outerSize_, frame, room).expandedTo(window_->minimumSize())
+                    .boundedTo(window_->maximumSize());
+    // A window being centred gets its place and size in one request.
+    if (watching_)
+        return true;
+    const std::optional<QRect> client = reportedClient(window_);
+    if (client)
+        ask(QRect(client->topLeft(), centringScale().toDevice(intended_)));
+    else
+        window_->resize(intended_);
     return true;
 }
 
@@ -148,7 +219,7 @@ bool Placement::frameBuiltInSteps(const QMargins& frame) const
 // own. A size the user gave a window that the user can resize stands.
 bool Placement::sizeReportedLate() const
 {
-    return window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
+    return !asked_ && window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
 }
 
 // The program can give a window another size while it shows (the file dialog
@@ -171,10 +242,17 @@ void Placement::keepFramelessWhereAsked()
     if (hold_ != Hold::firstPlace)
         return;
     hold_ = Hold::none;
-    // Asked of the window system, which may know of the manager's placing
-    // before the window does.
-    if (window_->windowHandle() && window_->windowHandle()->position() != firstPlace_)
-        window_->windowHandle()->setPosition(firstPlace_);
+    const std::optional<QRect> client = reportedClient(window_);
+    if (!client)
+        return;
+    const QRect wanted(centringScale().toDevice(firstPlace_), client->size());
+    ask(wanted);
+    // The manager may place it later still: its first report after now is
+    // judged as the answer to the mapping.
+    if (!asked_) {
+        asked_ = wanted;
+        askedNumber_ = requestMark(window_);
+    }
 }
 
 // A window manager can frame a window shown again where its client was (i3),
@@ -188,8 +266,20 @@ void Placement::keepShownAgainWhereLeft()
     if (hold_ != Hold::lastPlace)
         return;
     hold_ = Hold::none;
-    if (!frame().isNull())
-        window_->windowHandle()->setPosition(lastClient_);
+    const std::optional<QRect> client = reportedClient(window_);
+    if (client && !frame().isNull())
+        ask(QRect(lastClient_, client->size()));
+}
+
+// A window manager can take a position that it is asked for as the client's
+// whatever gravity the window publishes (i3 does so for floating windows),
+// and then puts a window that asked for its frame's corner one frame off,
+// up and left: such a manager is sent the client's position from then on.
+void Placement::noticeManagerPlacingTheClient(const QPoint& wanted, const QPoint& answer)
+{
+    const QMargins frame = this->frame();
+    if (!frame.isNull() && answer == wanted - QPoint(frame.left(), frame.top()))
+        managerPlacesTheClient_ = true;
 }
 
 // Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor
@@ -204,18 +294,21 @@ void Placement::publishNoBaseSize()
 }
 
 // The frame that a window manager publishes can come after the window's last
-// event of its own, and would otherwise go unseen.
-void Placement::hearFramePublishedLate()
+// event of its own, and would otherwise go unseen; the window's reports of
+// its place and size are judged as answers.
+void Placement::hearTheWindowSystem()
 {
-    if (!published_)
-        published_ = onFramePublished(window_, [this] { settle(); });
+    if (!news_)
+        news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 
 void Placement::hidden()
 {
     watching_ = false;
     hold_ = Hold::none;
-    published_.reset();
+    news_.reset();
+    asked_.reset();
+    askedAgain_ = 0;
 }
 
 QMargins Placement::frame() const
@@ -235,7 +328,7 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         publishNoBaseSize();
-        hearFramePublishedLate();
+        hearTheWindowSystem();
         settle();
         break;
     case QEvent::Hide:

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QSize>
 #include <memory>
+#include <optional>
+
+#include "window_frame.h"
 
 class QWidget;
 
@@ -25,6 +28,11 @@ QRect centringScreen();
 //   of it whenever the frame changes.
 // It is the one reader of the frame, and the one place where the window
 // system's device pixels meet the logical pixels that the window is placed in.
+// What it asks of a window on the screen it computes from what the window
+// system holds of it, read afresh, not from what Qt last heard, and it judges
+// a report of the window's place by whether it answers a request of its own:
+// one that puts the window elsewhere than asked is answered with the request
+// again; any other move is the user's, or another client's, and stands.
 class Placement : public QObject {
 public:
     enum FirstShowing { asPlaced, centred };
@@ -54,6 +62,9 @@ protected:
 
 private:
     void centre();
+    void ask(const QRect& client);
+    void configured(ReportStamp stamp);
+    void judgeAnswer();
     void returnWhereLeft();
     void settle();
     bool fitToOuterSize(const QMargins& frame);
@@ -65,10 +76,11 @@ private:
     bool frameBuiltInSteps(const QMargins& frame) const;
     bool sizeReportedLate() const;
     bool sizedByTheProgram() const;
+    void noticeManagerPlacingTheClient(const QPoint& wanted, const QPoint& answer);
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
     void publishNoBaseSize();
-    void hearFramePublishedLate();
+    void hearTheWindowSystem();
     void hidden();
 
     QWidget* window_;
@@ -77,6 +89,7 @@ private:
     QMargins fittedFrame_;
     bool shownBefore_ = false;
     QPoint lastFrame_;
+    // Device pixels.
     QPoint lastClient_;
 
     // The present showing.
@@ -89,5 +102,12 @@ private:
     bool placing_ = false;
     // The size the program last gave the window, by which it is centred.
     QSize intended_;
-    std::unique_ptr<QObject> published_;
+    std::unique_ptr<QObject> news_;
+    // The client's rectangle, device pixels, that the last request asked for
+    // while its answer is awaited, and the request's number (none for the
+    // window's mapping, whose number Qt keeps).
+    std::optional<QRect> asked_;
+    std::optional<RequestNumber> askedNumber_;
+    int askedAgain_ = 0;
+    bool managerPlacesTheClient_ = false;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,53 +87,83 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
     return {left, top, outer->width - inner->width - left, outer->height - inner->height - top};
 }
 
-// Hears the window manager publish a frame for one window.
-class FramePublished : public QObject, public QAbstractNativeEventFilter {
+// Whether a window manager places the window by its frame's corner when it
+// is asked to move it: by the gravity that the window's size hints publish
+// (WM_NORMAL_HINTS), north-west where they name none; only a static gravity
+// places the client itself.
+bool placedByFrameCorner(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto reply =
+        owned(xcb_get_property_reply(connection,
+                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                      XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                                     nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 18 * 4)
+        return true;
+    const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    constexpr uint32_t winGravityGiven = 1U << 9;
+    constexpr uint32_t staticGravity = 10;
+    return !(hints[0] & winGravityGiven) || hints[17] != staticGravity;
+}
+
+// Hears what the window system tells of one window.
+class NewsOfWindow : public QObject, public QAbstractNativeEventFilter {
 public:
-    FramePublished(xcb_window_t window, xcb_atom_t extents, std::function<void()> published)
-        : window_(window), extents_(extents), published_(std::move(published))
+    NewsOfWindow(xcb_window_t window, xcb_atom_t extents, WindowSystemNews news)
+        : window_(window), extents_(extents), news_(std::move(news))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~FramePublished() override
+    ~NewsOfWindow() override
     {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
+    // Heard while Qt handles the window system's events: the news waits
+    // until that is done.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        // Heard while Qt handles the window system's events: the answer
-        // waits until that is done.
-        if (change->window == window_ && change->atom == extents_)
-            QMetaObject::invokeMethod(this, published_, Qt::QueuedConnection);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->window == window_ && change->atom == extents_ && news_.framePublished)
+                QMetaObject::invokeMethod(this, news_.framePublished, Qt::QueuedConnection);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+            if (configure->window == window_ && news_.configured) {
+                const ReportStamp stamp{configure->sequence};
+                QMetaObject::invokeMethod(
+                    this, [this, stamp] { news_.configured(stamp); }, Qt::QueuedConnection);
+            }
+            break;
+        }
+        default:
+            break;
+        }
         return false;
     }
 
 private:
     xcb_window_t window_;
     xcb_atom_t extents_;
-    std::function<void()> published_;
+    WindowSystemNews news_;
 };
 
 }  // namespace
 
-std::unique_ptr<QObject> onFramePublished(const QWidget* window, std::function<void()> published)
+std::unique_ptr<QObject> onWindowSystemNews(const QWidget* window, WindowSystemNews news)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle())
         return nullptr;
-    const xcb_atom_t extents = frameExtentsAtom(connection);
-    if (extents == XCB_ATOM_NONE)
-        return nullptr;
-    return std::make_unique<FramePublished>(xcb_window_t(window->windowHandle()->winId()), extents,
-                                            std::move(published));
+    return std::make_unique<NewsOfWindow>(xcb_window_t(window->windowHandle()->winId()),
+                                          frameExtentsAtom(connection), std::move(news));
 }
 
 QMargins reportedFrame(const QWidget* window)
@@ -149,4 +180,54 @@ QMargins reportedFrame(const QWidget* window)
     // shadows and invisible resize borders).
     const QMargins published = publishedFrame(connection, client);
     return published.isNull() ? frameWindowAround(connection, client) : published;
+}
+
+std::optional<QRect> reportedClient(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->handle() || !handle->isVisible())
+        return std::nullopt;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return QRect(handle->position() * handle->devicePixelRatio(), handle->size() * handle->devicePixelRatio());
+    const auto client = xcb_window_t(handle->winId());
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const auto corner = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, client, geometry->root, 0, 0), nullptr));
+    if (!corner)
+        return std::nullopt;
+    return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+}
+
+std::optional<RequestNumber> requestClient(const QWidget* window, const QRect& client, const QMargins& frame)
+{
+    const QWindow* handle = window->windowHandle();
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !handle || !handle->handle())
+        return std::nullopt;
+    const auto id = xcb_window_t(handle->winId());
+    const QPoint corner = placedByFrameCorner(connection, id) ? client.topLeft() - QPoint(frame.left(), frame.top())
+                                                              : client.topLeft();
+    // Positions go as signed 32-bit values in the request's unsigned words.
+    const uint32_t values[] = {uint32_t(corner.x()), uint32_t(corner.y()), uint32_t(client.width()),
+                               uint32_t(client.height())};
+    const auto cookie = xcb_configure_window(connection, id,
+                                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                                 XCB_CONFIG_WINDOW_HEIGHT,
+                                             values);
+    xcb_flush(connection);
+    return cookie.sequence;
+}
+
+std::optional<RequestNumber> requestMark(const QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle())
+        return std::nullopt;
+    const auto cookie = xcb_get_input_focus(connection);
+    xcb_discard_reply(connection, cookie.sequence);
+    xcb_flush(connection);
+    return cookie.sequence;
 }
