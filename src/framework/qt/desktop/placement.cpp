@@ -121,8 +121,8 @@ void Placement::ask(const QRect& client)
         asked_.reset();
         return;
     }
-    const std::optional<RequestNumber> number =
-        requestClient(window_, client, managerPlacesTheClient_ ? QMargins() : frame());
+    const std::optional<RequestNumber> number = requestClient(window_, client,
+                                                              managerPlacesTheClient_ ? QMargins() : frame());
     if (!number) {
         const PixelScale scale = centringScale();
         window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
@@ -188,7 +188,8 @@ bool Placement::fitToOuterSize(const QMargins& frame)
     // The room the controls take as designed: from the client's origin to the
     // right and bottom edges of the farthest ones.
     const QSize room = controls.isValid() ? QSize(controls.right() + 1, controls.bottom() + 1) : QSize();
-    intended_ = clientForOuterSize(centringScale(), outerSize_, frame, room).expandedTo(window_->minimumSize())
+    intended_ = clientForOuterSize(centringScale(), outerSize_, frame, room)
+                    .expandedTo(window_->minimumSize())
                     .boundedTo(window_->maximumSize());
     // A window being centred gets its place and size in one request.
     if (watching_)

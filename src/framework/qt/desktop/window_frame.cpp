@@ -93,11 +93,10 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
 // places the client itself.
 bool placedByFrameCorner(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply =
-        owned(xcb_get_property_reply(connection,
-                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                      XCB_ATOM_WM_SIZE_HINTS, 0, 18),
-                                     nullptr));
+    const auto reply = owned(xcb_get_property_reply(connection,
+                                                    xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                                                    nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 18 * 4)
         return true;
     const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -162,8 +161,8 @@ std::unique_ptr<QObject> onWindowSystemNews(const QWidget* window, WindowSystemN
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle())
         return nullptr;
-    return std::make_unique<NewsOfWindow>(xcb_window_t(window->windowHandle()->winId()),
-                                          frameExtentsAtom(connection), std::move(news));
+    return std::make_unique<NewsOfWindow>(xcb_window_t(window->windowHandle()->winId()), frameExtentsAtom(connection),
+                                          std::move(news));
 }
 
 QMargins reportedFrame(const QWidget* window)
@@ -194,8 +193,9 @@ std::optional<QRect> reportedClient(const QWidget* window)
     const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
     if (!geometry)
         return std::nullopt;
-    const auto corner = owned(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, client, geometry->root, 0, 0), nullptr));
+    const auto corner = owned(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, geometry->root, 0, 0),
+                                        nullptr));
     if (!corner)
         return std::nullopt;
     return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
