@@ -19,6 +19,7 @@
 #include "tapplication.h"
 #include "tform.h"
 #include "topenpicturedialog.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -103,6 +104,25 @@ TEST(SettledFrame, OnlyAFrameOfNoNegativeWidthCounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(settledFrame(c.reported), c.settled) << describe(c.reported);
+}
+
+// A report of the window system's is an answer to a request only when it was
+// made once the request had been handled; its stamp holds the low 16 bits of
+// the last handled request's number, which wrap.
+TEST(ReportStamp, AnswersOnlyARequestHandledBeforeIt)
+{
+    struct Case {
+        unsigned short lastHandled;
+        RequestNumber request;
+        bool after;
+    };
+    const Case cases[] = {
+        {100, 100, true},       {101, 100, true},        {99, 100, false},  {0, 65535, true},   {65535, 0, false},
+        {5, 0x10000 + 3, true}, {2, 0x10000 + 3, false}, {0x7fff, 0, true}, {0x8000, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportStamp{c.lastHandled}.after(c.request), c.after)
+            << "stamp " << c.lastHandled << ", request " << c.request;
 }
 
 // Qt scales a monitor's positions about its top-left corner; a position comes
