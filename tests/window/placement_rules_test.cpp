@@ -150,9 +150,9 @@ TEST(PixelScale, ScalesAboutTheMonitorsCorner)
 }
 
 // A window manager counts its frame in device pixels, whatever the program's
-// factor: a frame's widths are no whole number of logical pixels, and the
-// client is placed in whole logical pixels so that its frame lies within a
-// device pixel of the centre. Frames as openbox, KWin and i3 draw them.
+// factor: a frame's widths are no whole number of logical pixels, so the
+// client is placed in device pixels, which puts its frame on the centre.
+// Frames as openbox, KWin and i3 draw them.
 TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
 {
     struct Case {
@@ -160,33 +160,27 @@ TEST(Centring, AFrameOfDevicePixelsIsCentredAtEveryFactor)
         QRect area;          // logical
         QSize client;        // logical
         QMargins frame;      // device: left, top, right, bottom
-        QPoint clientPlace;  // logical
+        QPoint clientPlace;  // device
     };
     const Case cases[] = {
         {{{0, 0}, 1}, {0, 0, 1280, 1024}, {201, 100}, {0, 41, 0, 0}, {539, 482}},
         {{{0, 0}, 1}, {0, 0, 1280, 1024}, {406, 405}, {2, 18, 2, 2}, {437, 317}},
         // 1920 x 1080 at 2: the chooser under openbox, the ABOUT box under KWin.
-        {{{0, 0}, 2}, {0, 0, 960, 540}, {409, 407}, {1, 32, 1, 5}, {276, 73}},
-        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {380, 238}},
-        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {}, {380, 220}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {409, 407}, {1, 32, 1, 5}, {551, 146}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {759, 476}},
+        {{{0, 0}, 2}, {0, 0, 960, 540}, {201, 100}, {}, {759, 440}},
         // A primary monitor to the right of another one.
-        {{{1280, 0}, 2}, {1280, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {1660, 238}},
+        {{{1280, 0}, 2}, {1280, 0, 960, 540}, {201, 100}, {0, 73, 0, 0}, {2039, 476}},
         // 3840 x 2160 at 3.
-        {{{0, 0}, 3}, {0, 0, 1280, 720}, {201, 100}, {3, 54, 3, 3}, {539, 318}},
-        {{{0, 0}, 3}, {0, 0, 1280, 720}, {410, 391}, {0, 111, 0, 0}, {435, 183}},
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {201, 100}, {3, 54, 3, 3}, {1618, 955}},
+        {{{0, 0}, 3}, {0, 0, 1280, 720}, {410, 391}, {0, 111, 0, 0}, {1305, 549}},
         // Larger than its monitor: the frame at the monitor's edge.
-        {{{0, 0}, 2}, {0, 0, 683, 384}, {732, 433}, {0, 73, 0, 0}, {0, 37}},
+        {{{0, 0}, 2}, {0, 0, 683, 384}, {732, 433}, {0, 73, 0, 0}, {0, 73}},
     };
     for (const Case& c : cases) {
-        const QPoint place = centredClient(c.scale, c.area, c.client, c.frame);
-        EXPECT_EQ(place, c.clientPlace) << c.scale.factor << " framed " << describe(c.frame);
-        // The frame the user sees, in device pixels, against the centre.
-        const QRect area = c.scale.toDevice(c.area);
-        const QSize outer = c.scale.toDevice(c.client).grownBy(c.frame);
-        const QPoint corner = c.scale.toDevice(place) - QPoint(c.frame.left(), c.frame.top());
-        const QPoint off = corner - centredIn(area, outer);
-        EXPECT_LE(std::abs(off.x()), 1) << c.scale.factor << " framed " << describe(c.frame);
-        EXPECT_LE(std::abs(off.y()), 1) << c.scale.factor << " framed " << describe(c.frame);
+        const QRect place = centredClient(c.scale, c.area, c.client, c.frame);
+        EXPECT_EQ(place.topLeft(), c.clientPlace) << c.scale.factor << " framed " << describe(c.frame);
+        EXPECT_EQ(place.size(), c.scale.toDevice(c.client)) << c.scale.factor << " framed " << describe(c.frame);
     }
 }
 

@@ -105,9 +105,7 @@ void Placement::centre()
         return;
     }
     centredBy_ = frame();
-    const PixelScale scale = centringScale();
-    const QSize client = scale.toDevice(centredSize_);
-    ask(QRect(centredClientIn(scale.toDevice(area), client, centredBy_), client));
+    ask(centredClient(centringScale(), area, centredSize_, centredBy_));
 }
 
 // Asks for the client's rectangle of device pixels, unless the window is

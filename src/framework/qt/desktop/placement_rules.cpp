@@ -49,9 +49,10 @@ QSize PixelScale::toLogical(const QSize& device) const
     return device / factor;
 }
 
-QPoint centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame)
+QRect centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame)
 {
-    return scale.toLogical(centredClientIn(scale.toDevice(area), scale.toDevice(client), frame));
+    const QSize device = scale.toDevice(client);
+    return {centredClientIn(scale.toDevice(area), device, frame), device};
 }
 
 QSize clientForOuterSize(const PixelScale& scale, const QSize& outer, const QMargins& frame, const QSize& controls)

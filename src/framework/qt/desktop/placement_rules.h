@@ -48,9 +48,10 @@ struct PixelScale {
     QSize toLogical(const QSize& device) const;
 };
 
-// The client's logical top-left corner that centres a window of that logical
-// client size, framed by a frame of device pixels, in the logical area.
-QPoint centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
+// The client's rectangle of device pixels that centres a window of that
+// logical client size, framed by a frame of device pixels, in the logical
+// area.
+QRect centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
 
 // ClientForOuterSize for a logical outer size and controls' room and a frame
 // of device pixels: the logical client size.
