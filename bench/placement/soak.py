@@ -113,6 +113,9 @@ def configuration(args, manager, dpi):
                     continue
                 worst = max(max(map(abs, off)) for off in pair)
                 results[name].append((worst <= TOLERANCE, worst))
+                if worst > TOLERANCE:
+                    print(f"{manager} dpi {dpi}, {name}: {pair[0]} settled, {pair[1]} {LATER:g} s later",
+                          file=sys.stderr)
     return results
 
 

@@ -25,7 +25,7 @@ PixelScale centringScale()
 
 // How often a request is asked again when its answers put the window elsewhere,
 // before the window is left where the window manager keeps it.
-constexpr int askedAgainAtMost = 4;
+constexpr int askedAgainAtMost = 6;
 
 }  // namespace
 
@@ -272,13 +272,22 @@ void Placement::keepShownAgainWhereLeft()
 
 // A window manager can take a position that it is asked for as the client's
 // whatever gravity the window publishes (i3 does so for floating windows),
-// and then puts a window that asked for its frame's corner one frame off,
-// up and left: such a manager is sent the client's position from then on.
+// and then puts a window that asked for its frame's corner one frame off, up
+// and left: such a manager is sent the client's position from then on. The
+// answer to a request that Qt sent with what it last heard can look the same
+// (the client where the frame's corner was asked for at first); a manager
+// that then places the frame where the client was asked for is sent the
+// frame's corner again.
 void Placement::noticeManagerPlacingTheClient(const QPoint& wanted, const QPoint& answer)
 {
     const QMargins frame = this->frame();
-    if (!frame.isNull() && answer == wanted - QPoint(frame.left(), frame.top()))
+    const QPoint corner(frame.left(), frame.top());
+    if (corner.isNull())
+        return;
+    if (answer == wanted - corner)
         managerPlacesTheClient_ = true;
+    else if (answer == wanted + corner)
+        managerPlacesTheClient_ = false;
 }
 
 // Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor
