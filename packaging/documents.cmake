@@ -17,6 +17,6 @@ foreach(document zorvan.6 changelog)
 endforeach()
 add_custom_target(zorvan_documents ALL DEPENDS ${compressed_documents})
 
-install(FILES ${documents_dir}/zorvan.6.gz DESTINATION share/man/man6)
+install(FILES ${documents_dir}/zorvan.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${documents_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
-  DESTINATION share/doc/zorvan)
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})

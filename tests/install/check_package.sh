@@ -2,7 +2,8 @@
 # check_package.sh STEP WORK_DIR [ARGS]
 # The Debian package as a distribution and a software centre see it.
 #   make BUILD_DIR        builds the .deb into WORK_DIR/out and unpacks it into WORK_DIR/root
-#   lintian               lintian: no error, no warning, and among its notes none on
+#   lintian               lintian -I -E --pedantic: no error, no warning, no pedantic
+#                         hint (such as a picture in /usr/lib), and among its notes none on
 #                         hardening and no section a stripped program should not keep
 #   hardening BUILD_DIR CXX
 #                         the packaged programs carry every hardening hardening-check
@@ -54,9 +55,9 @@ lintian)
     need lintian
     deb=$(package) || exit 1
     # Lintian warns when run as root; that line is no finding about the package.
-    report=$(lintian -I "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
+    report=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
     [[ -n $report ]] && echo "$report"
-    grep -qE '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings on $(basename "$deb")"
+    grep -qE '^[EWP]: ' <<<"$report" && fail "lintian reports errors, warnings or pedantic hints on $(basename "$deb")"
     grep -qE '^[EWI]: [^ ]+ (hardening-[^ ]+|binary-has-unneeded-section) ' <<<"$report" &&
         fail "lintian finds a program of $(basename "$deb") unhardened or carrying unneeded sections"
     ;;
@@ -85,8 +86,10 @@ metadata)
     ;;
 hardening)
     build=$1 compiler=$2
+    # The programs' folder is where the game command leads.
+    program_dir=$(dirname "$(readlink -f "$work/root/usr/games/zorvan")")
     for program in zorvan bmpdecode; do
-        bash "$(dirname "$0")/check_hardening.sh" "$work/root/usr/lib/zorvan/$program" "$build/src" "$compiler" ||
+        bash "$(dirname "$0")/check_hardening.sh" "$program_dir/$program" "$build/src" "$compiler" ||
             fail "$program is not hardened"
     done
     ;;
