@@ -94,3 +94,4 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVAN_APP_ID}.metainfo.xml
 include(${PROJECT_SOURCE_DIR}/packaging/icons.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/documents.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/debian_package.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/dist.cmake)
