@@ -13,9 +13,10 @@
 #                         caller sets SOURCE_DATE_EPOCH) and no owner of the build
 #                         (see check_package_archives.py); no shipped file names the
 #                         folder of the sources or of the build
-#   metadata APP_ID "ICON_SIZES"
-#                         the metainfo and the .desktop entry validate and agree with the files
-#                         shipped; the icon is there at every size and as an SVG (see check_icons.sh)
+#   metadata APP_ID "ICON_SIZES" SOURCE_DIR
+#                         the metainfo (see check_metainfo.py) and the .desktop entry validate
+#                         and agree with the files shipped; the icon is there at every size and
+#                         as an SVG (see check_icons.sh)
 #   clean                 removes WORK_DIR
 set -uo pipefail
 step=$1 work=$2
@@ -62,15 +63,16 @@ lintian)
         fail "lintian finds a program of $(basename "$deb") unhardened or carrying unneeded sections"
     ;;
 metadata)
-    app_id=$1 icon_sizes=$2
-    need appstreamcli; need desktop-file-validate
+    app_id=$1 icon_sizes=$2 sources=$3
+    need appstreamcli; need appstream-util; need desktop-file-validate; need python3
     root=$work/root
     metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
     desktop=$root/usr/share/applications/$app_id.desktop
     [[ -f $metainfo ]] || fail "no metainfo $metainfo"
     [[ -f $desktop ]] || fail "no .desktop entry $desktop"
     ((failures > 0)) && finish
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects $(basename "$metainfo")"
+    python3 "$(dirname "$0")/check_metainfo.py" "$metainfo" "$sources/docs/screenshot.png" ||
+        fail "$(basename "$metainfo") is not what software centres ask for"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $(basename "$desktop")"
 
     grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
