@@ -4,16 +4,12 @@
 # since the commit), under the folder N-V/, and beside it N-V.tar.xz.sha256,
 # which `sha256sum -c` reads. The same commit gives the same bytes: git takes
 # every time stamp from the commit, and xz compresses in one thread.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/git_checkout.cmake)
 if(NOT GIT OR GIT MATCHES "NOTFOUND$")
   message(FATAL_ERROR "dist: git not found; the tarball is made from the sources' git repository")
 endif()
-execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --show-toplevel
-  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
-if(NOT failed)
-  file(REAL_PATH "${top}" top)
-  file(REAL_PATH "${SOURCE_DIR}" sources)
-endif()
-if(failed OR NOT top STREQUAL sources)
+zorvan_own_git_checkout(${GIT} ${SOURCE_DIR} own_checkout)
+if(NOT own_checkout)
   message(FATAL_ERROR "dist: ${SOURCE_DIR} is no git checkout of its own; the tarball is made from its commit")
 endif()
 execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse HEAD
