@@ -1,7 +1,7 @@
 # cmake -DVERSION=V -DSOURCE_DIR=DIR [-DMAN_PAGE=FILE] -P check_version.cmake
 # The changelog's top entry and the metainfo's newest release are of the
-# project's version V and of one date; the manual page made from the sources,
-# when given, names V and that date in its header.
+# project's version V and of one date; the manual page FILE (as built, or
+# gzip-compressed as installed), when given, names V and that date in its header.
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
 set(failures "")
@@ -23,8 +23,13 @@ if(NOT release_date STREQUAL changelog_date)
     "metainfo: the newest release is dated \"${release_date}\", the changelog's top entry ${changelog_date}")
 endif()
 
-if(MAN_PAGE)
+if(MAN_PAGE MATCHES "\\.gz$")
+  execute_process(COMMAND gzip -dc ${MAN_PAGE} OUTPUT_VARIABLE page COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "\\.TH [^\n]*" header "${page}")
+elseif(MAN_PAGE)
   file(STRINGS ${MAN_PAGE} header REGEX "^\\.TH " LIMIT_COUNT 1)
+endif()
+if(MAN_PAGE)
   if(NOT header STREQUAL ".TH ZORVAN 6 \"${changelog_date}\" \"zorvan ${VERSION}\" \"Games\"")
     list(APPEND failures "manual page: the header is \"${header}\", not of ${VERSION} and ${changelog_date}")
   endif()
