@@ -12,6 +12,8 @@
 # the optimised builds, so that no build path lands in a program file; the
 # debug builds keep the real paths for the debugger.
 
+include(${CMAKE_CURRENT_LIST_DIR}/git_checkout.cmake)
+
 function(zorvan_changelog_epoch changelog result)
   set(epoch "")
   file(STRINGS ${changelog} trailer REGEX "^ -- .*>  " LIMIT_COUNT 1)
@@ -38,21 +40,11 @@ function(zorvan_find_source_date_epoch result)
     return()
   endif()
   find_package(Git QUIET)
-  if(GIT_FOUND)
-    # Only a repository of these sources counts, not one they were unpacked into.
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel
-      OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
-    if(NOT failed)
-      file(REAL_PATH "${top}" top)
-      file(REAL_PATH "${PROJECT_SOURCE_DIR}" sources)
-      if(NOT top STREQUAL sources)
-        set(failed 1)
-      endif()
-    endif()
-    if(NOT failed)
-      execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
-    endif()
+  # Only a repository of these sources counts, not one they were unpacked into.
+  zorvan_own_git_checkout("${GIT_EXECUTABLE}" ${PROJECT_SOURCE_DIR} own_checkout)
+  if(own_checkout)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+      OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
     if(NOT failed AND epoch MATCHES "^[0-9]+$")
       # A new commit or checkout moves the moment, so it configures anew.
       execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --git-path logs/HEAD

@@ -1,7 +1,9 @@
 # `cpack -G DEB` in the build folder makes zorvan_<version>_<arch>.deb with the
-# layout of cmake/install.cmake under /usr (the DEB generator's own prefix;
-# setting CPACK_PACKAGING_INSTALL_PREFIX would move the source package's files too),
-# with the command in /usr/games instead of /usr/bin.
+# layout of cmake/install.cmake under /usr (the DEB generator's own prefix),
+# with the command in /usr/games, where Debian keeps the commands of games:
+# packaging/package_layout.cmake moves it there from bin/ (a build configured
+# with -DCMAKE_INSTALL_BINDIR=games has it there already) and adds the notes
+# for the package's checker, which only the package has.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvan)
@@ -13,11 +15,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 and lets you slide them back into place, one click at a time. It comes with a\n\
 numbered classic board and nine pictures, and plays on any Windows bitmap file.")
 set(CPACK_STRIP_FILES ON)
-
-# One package of the components "game", "games_command" and "package_notes" (cmake/install.cmake).
-set(CPACK_COMPONENTS_ALL game games_command package_notes)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 set(CPACK_DEBIAN_PACKAGE_NAME zorvan)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -49,6 +46,15 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} @ZORVAN_SOURCE_DATE_EPOCH@)
 endif()
 ]] @ONLY)
+
+# The lintian notes name the program where this build installs it.
+set(ZORVAN_PACKAGED_PROGRAM ${CMAKE_INSTALL_FULL_LIBDIR}/zorvan/zorvan)
+string(REGEX REPLACE "^${CMAKE_INSTALL_PREFIX}/" "usr/" ZORVAN_PACKAGED_PROGRAM "${ZORVAN_PACKAGED_PROGRAM}")
+string(REGEX REPLACE "^/" "" ZORVAN_PACKAGED_PROGRAM "${ZORVAN_PACKAGED_PROGRAM}")
+set(ZORVAN_LINTIAN_OVERRIDES ${CMAKE_BINARY_DIR}/packaging/zorvan.lintian-overrides)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zorvan.lintian-overrides.in ${ZORVAN_LINTIAN_OVERRIDES} @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/packaging/package_layout.cmake)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/package_layout.cmake.in ${CPACK_PRE_BUILD_SCRIPTS} @ONLY)
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")

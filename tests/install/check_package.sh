@@ -2,7 +2,8 @@
 # check_package.sh STEP WORK_DIR [ARGS]
 # The Debian package as a distribution and a software centre see it.
 #   make BUILD_DIR        builds the .deb into WORK_DIR/out and unpacks it into WORK_DIR/root
-#   lintian               lintian: no error, no warning, and among its notes none on
+#   lintian               lintian -I -E --pedantic: no error, no warning, no pedantic
+#                         hint (such as a picture in /usr/lib), and among its notes none on
 #                         hardening and no section a stripped program should not keep
 #   hardening BUILD_DIR CXX
 #                         the packaged programs carry every hardening hardening-check
@@ -12,9 +13,10 @@
 #                         caller sets SOURCE_DATE_EPOCH) and no owner of the build
 #                         (see check_package_archives.py); no shipped file names the
 #                         folder of the sources or of the build
-#   metadata APP_ID "ICON_SIZES"
-#                         the metainfo and the .desktop entry validate and agree with the files
-#                         shipped; the icon is there at every size and as an SVG (see check_icons.sh)
+#   metadata APP_ID "ICON_SIZES" SOURCE_DIR
+#                         the metainfo (see check_metainfo.py) and the .desktop entry validate
+#                         and agree with the files shipped; the icon is there at every size and
+#                         as an SVG (see check_icons.sh)
 #   clean                 removes WORK_DIR
 set -uo pipefail
 step=$1 work=$2
@@ -54,22 +56,23 @@ lintian)
     need lintian
     deb=$(package) || exit 1
     # Lintian warns when run as root; that line is no finding about the package.
-    report=$(lintian -I "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
+    report=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
     [[ -n $report ]] && echo "$report"
-    grep -qE '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings on $(basename "$deb")"
+    grep -qE '^[EWP]: ' <<<"$report" && fail "lintian reports errors, warnings or pedantic hints on $(basename "$deb")"
     grep -qE '^[EWI]: [^ ]+ (hardening-[^ ]+|binary-has-unneeded-section) ' <<<"$report" &&
         fail "lintian finds a program of $(basename "$deb") unhardened or carrying unneeded sections"
     ;;
 metadata)
-    app_id=$1 icon_sizes=$2
-    need appstreamcli; need desktop-file-validate
+    app_id=$1 icon_sizes=$2 sources=$3
+    need appstreamcli; need appstream-util; need desktop-file-validate; need python3
     root=$work/root
     metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
     desktop=$root/usr/share/applications/$app_id.desktop
     [[ -f $metainfo ]] || fail "no metainfo $metainfo"
     [[ -f $desktop ]] || fail "no .desktop entry $desktop"
     ((failures > 0)) && finish
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects $(basename "$metainfo")"
+    python3 "$(dirname "$0")/check_metainfo.py" "$metainfo" "$sources/docs/screenshot.png" ||
+        fail "$(basename "$metainfo") is not what software centres ask for"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $(basename "$desktop")"
 
     grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
@@ -85,8 +88,10 @@ metadata)
     ;;
 hardening)
     build=$1 compiler=$2
+    # The programs' folder is where the game command leads.
+    program_dir=$(dirname "$(readlink -f "$work/root/usr/games/zorvan")")
     for program in zorvan bmpdecode; do
-        bash "$(dirname "$0")/check_hardening.sh" "$work/root/usr/lib/zorvan/$program" "$build/src" "$compiler" ||
+        bash "$(dirname "$0")/check_hardening.sh" "$program_dir/$program" "$build/src" "$compiler" ||
             fail "$program is not hardened"
     done
     ;;

@@ -365,6 +365,59 @@ TEST(SampledLoadErrors, AreThoseOfTheWholeLoad)
     fs::remove(path);
 }
 
+// An installed program finds its pictures through links into the data folder:
+// a link to a regular file reads that file, and a link to what is not a
+// regular file is refused at once, as its target is.
+TEST(LinkedFiles, AreReadAsTheirTargets)
+{
+    const fs::path folder = fs::temp_directory_path() / ("linked-loads-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    BmpForm form;
+    form.width = 2;
+    form.height = 2;
+    form.pixels = bmptest::packRows({{0x102030, 0x405060}, {0x708090, 0xA0B0C0}}, 24, false);
+    const std::vector<uint8_t> bytes = bmptest::build(form);
+    writeBytes((folder / "data" / "picture.bmp").string(), bytes);
+    ::mkfifo((folder / "data" / "pipe").c_str(), 0600);
+    fs::create_directory(folder / "data" / "folder");
+
+    fs::create_directory_symlink("data", folder / "linked-folder");
+    const std::vector<std::pair<std::string, fs::path>> refused = {
+        {"pipe.bmp", "data/pipe"},
+        {"device.bmp", "/dev/zero"},
+        {"folder.bmp", "data/folder"},
+        {"dangling.bmp", "data/absent.bmp"},
+    };
+    for (const auto& [name, target] : refused)
+        fs::create_symlink(target, folder / name);
+    fs::create_symlink("data/picture.bmp", folder / "picture.bmp");
+    fs::create_symlink("picture.bmp", folder / "link-to-link.bmp");
+
+    for (const std::string name : {"picture.bmp", "link-to-link.bmp", "linked-folder/picture.bmp"}) {
+        TBitmap scratch;
+        for (const auto& [load, got] : allLoads((folder / name).string(), bytes, scratch))
+            EXPECT_EQ(got, "") << name << ", " << load;
+        TBitmap linked;
+        TBitmap direct;
+        linked.LoadFromFile((folder / name).string());
+        direct.LoadFromFile((folder / "data" / "picture.bmp").string());
+        ASSERT_EQ(linked.Width(), 2) << name;
+        ASSERT_EQ(linked.Height(), 2) << name;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(linked.Pixel(x, y), direct.Pixel(x, y)) << name << " at " << x << "," << y;
+    }
+    for (const auto& [name, target] : refused) {
+        TBitmap bitmap;
+        const std::string path = (folder / name).string();
+        const auto results = allLoads(path, {}, bitmap);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(results[i].second, "Cannot open file " + path) << name << ", " << results[i].first;
+    }
+    fs::remove_all(folder);
+}
+
 // Records the bytes a decode asks for.
 class CountingSource final : public bmp::Source {
 public:

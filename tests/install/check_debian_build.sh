@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# check_debian_build.sh STEP WORK_DIR [ARGS]
+# The game packaged the way Debian packages it, from the release tarball:
+#   make TARBALL VERSION
+#                 unpacks TARBALL into WORK_DIR, writes a debian/ folder of the
+#                 plainest kind there (debhelper-compat 13, dh with the cmake build
+#                 system, no override but -DCMAKE_INSTALL_BINDIR=games) and builds it
+#                 with dpkg-buildpackage -b -us -uc; unpacks the package into
+#                 WORK_DIR/root
+#   lintian       lintian -I -E --pedantic: no error, no warning, and no picture in
+#                 /usr/lib
+#   layout        the command in /usr/games, the program in the multiarch library
+#                 folder beside links to the pictures, which lie in /usr/share/zorvan
+#   clean         removes WORK_DIR
+set -uo pipefail
+step=$1 work=$2
+shift 2
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { command -v "$1" >/dev/null || { echo "FAIL: $1 not found (scripts/deps test installs it)" >&2; exit 1; }; }
+finish() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed" >&2
+        exit 1
+    fi
+    echo "debian build $step: all checks passed"
+    exit 0
+}
+package() {
+    local debs=("$work"/zorvan_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: no single zorvan .deb in $work" >&2; exit 1; }
+    echo "${debs[0]}"
+}
+
+# write_debian SOURCE_TREE VERSION: the debian/ folder a packager would write.
+write_debian() {
+    local tree=$1 version=$2 debian=$1/debian
+    mkdir -p "$debian/source"
+    echo "3.0 (quilt)" >"$debian/source/format"
+    # The upstream changelog's top entry gives the date. The revision sorts
+    # below a first upload's (-1, which closes the bug that announced the
+    # package): this package is built here, not uploaded.
+    local date
+    date=$(sed -n 's/^ -- .*>  //p' "$tree/packaging/changelog" | head -n 1)
+    cat >"$debian/changelog" <<EOF
+zorvan ($version-1~local1) unstable; urgency=medium
+
+  * Packaged from the release tarball.
+
+ -- The Zorvan team <team@example.org>  $date
+EOF
+    cat >"$debian/control" <<'EOF'
+Source: zorvan
+Section: games
+Priority: optional
+Maintainer: The Zorvan team <team@example.org>
+Build-Depends: debhelper-compat (= 13), cmake, qt6-base-dev, qt6-base-dev-tools, libgl-dev, libxcb1-dev
+Standards-Version: 4.6.2
+Homepage: https://zorvan.example.org/
+Rules-Requires-Root: no
+
+Package: zorvan
+Architecture: any
+Depends: qt6-qpa-plugins, qt6-translations-l10n, ${misc:Depends}, ${shlibs:Depends}
+Recommends: qt6-wayland
+Description: sliding picture puzzle of the fifteen kind
+ Zorvan cuts a picture into a 4 x 4 grid of squares, scrambles fifteen of them
+ and lets you slide them back into place, one click at a time. It comes with a
+ numbered classic board and nine pictures, and plays on any Windows bitmap file.
+EOF
+    printf '%s\n' '#!/usr/bin/make -f' '%:' $'\tdh $@ --buildsystem=cmake' '' \
+        'override_dh_auto_configure:' $'\tdh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games' >"$debian/rules"
+    chmod +x "$debian/rules"
+    cp "$tree/packaging/copyright" "$debian/copyright"
+    # "STANDART" is the game's own word for its standard pictures.
+    cat >"$debian/zorvan.lintian-overrides" <<'EOF'
+zorvan: spelling-error-in-binary STANDART STANDARD [*]
+zorvan: typo-in-manual-page STANDART STANDARD [*]
+EOF
+}
+
+case $step in
+make)
+    tarball=$1 version=$2
+    need dpkg-buildpackage; need dh; need dpkg-deb
+    [[ -f $tarball ]] || { echo "FAIL: no $tarball (install.dist.make makes it)" >&2; exit 1; }
+    rm -rf "$work" && mkdir -p "$work"
+    tar -xJf "$tarball" -C "$work" || { echo "FAIL: tar cannot unpack $tarball" >&2; exit 1; }
+    tree=$work/zorvan-$version
+    [[ -e $tree/debian ]] && fail "the tarball has a debian/ folder; distributions write their own"
+    write_debian "$tree" "$version"
+    jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+    if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
+        tail -n 60 "$work/build.log" >&2
+        echo "FAIL: dpkg-buildpackage -b -us -uc did not succeed (log: $work/build.log)" >&2
+        exit 1
+    fi
+    # dh_auto_test runs `make test` where the build has tests; a plain one has none.
+    grep -qE 'make .*test ARGS' "$work/build.log" && fail "the packager's build ran tests: $(grep -E 'test ARGS' "$work/build.log")"
+    deb=$(package) || exit 1
+    dpkg-deb -f "$deb" Package Version Section Depends
+    dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x $deb"
+    ;;
+lintian)
+    need lintian
+    deb=$(package) || exit 1
+    report=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$')
+    [[ -n $report ]] && echo "$report"
+    grep -qE '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings on $(basename "$deb")"
+    grep -q ' image-file-in-usr-lib ' <<<"$report" && fail "lintian finds pictures in /usr/lib"
+    ;;
+layout)
+    root=$work/root
+    command=$root/usr/games/zorvan
+    [[ -L $command ]] || fail "no link usr/games/zorvan"
+    [[ -e $root/usr/bin ]] && fail "the package has a usr/bin/"
+    program=$(readlink -f "$command")
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    [[ $program == "$root/usr/lib/$multiarch/zorvan/zorvan" ]] || fail "the command leads to ${program#"$root"}"
+    [[ -f $program && -x $program ]] || fail "no program ${program#"$root"}"
+    for name in classik.bmp p_01.bmp p_02.bmp p_03.bmp p_04.bmp p_05.bmp p_06.bmp p_07.bmp p_08.bmp p_09.bmp; do
+        link=$(dirname "$program")/$name
+        [[ -f $root/usr/share/zorvan/$name && ! -L $root/usr/share/zorvan/$name ]] || fail "no usr/share/zorvan/$name"
+        [[ -L $link && $(readlink -f "$link") == "$root/usr/share/zorvan/$name" ]] ||
+            fail "${link#"$root"} is no link to usr/share/zorvan/$name"
+    done
+    for file in usr/share/applications/org.example.zorvan.desktop usr/share/metainfo/org.example.zorvan.metainfo.xml \
+        usr/share/man/man6/zorvan.6.gz usr/share/doc/zorvan/copyright usr/share/doc/zorvan/changelog.gz \
+        usr/share/icons/hicolor/scalable/apps/org.example.zorvan.svg; do
+        [[ -f $root/$file ]] || fail "no $file"
+    done
+    ;;
+clean)
+    rm -rf "$work"
+    ;;
+*)
+    echo "unknown step $step" >&2
+    exit 2
+    ;;
+esac
+finish
