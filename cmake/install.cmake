@@ -30,7 +30,8 @@ set_target_properties(zorvan PROPERTIES
   INSTALL_RPATH_USE_LINK_PATH TRUE
 )
 install(TARGETS zorvan bmpdecode RUNTIME DESTINATION ${ZORVAN_INSTALL_PROGRAM_DIR})
-install(FILES ${ZORVAN_PICTURE_FILES} DESTINATION ${ZORVAN_INSTALL_PICTURE_DIR})
+get_target_property(picture_files zorvan_pictures ZORVAN_PICTURE_FILES)
+install(FILES ${picture_files} DESTINATION ${ZORVAN_INSTALL_PICTURE_DIR})
 
 # zorvan_link_target(FROM_FOLDER TO_FILE RESULT): what a link in FROM_FOLDER
 # holds to reach TO_FILE, both install folders as GNUInstallDirs gives them.
@@ -52,7 +53,7 @@ set(links_dir ${CMAKE_BINARY_DIR}/packaging/links)
 file(REMOVE_RECURSE ${links_dir})
 file(MAKE_DIRECTORY ${links_dir}/program ${links_dir}/command)
 set(picture_links)
-foreach(picture IN LISTS ZORVAN_PICTURE_FILES)
+foreach(picture IN LISTS picture_files)
   get_filename_component(name ${picture} NAME)
   zorvan_link_target(${ZORVAN_INSTALL_PROGRAM_DIR} ${ZORVAN_INSTALL_PICTURE_DIR}/${name} target)
   file(CREATE_LINK ${target} ${links_dir}/program/${name} SYMBOLIC)

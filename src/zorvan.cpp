@@ -1,4 +1,4 @@
-#include "tapplication.h"
+#include "framework/qt/controls/tapplication.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 

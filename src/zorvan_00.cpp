@@ -1,7 +1,7 @@
 #include "zorvan_00.h"
 
-#include "region.h"
-#include "tapplication.h"
+#include "framework/qt/controls/region.h"
+#include "framework/qt/controls/tapplication.h"
 
 TForm1* Form1 = nullptr;
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "tbitmap.h"
-#include "tform.h"
-#include "timage.h"
-#include "topenpicturedialog.h"
-#include "trect.h"
+#include "framework/graphics/tbitmap.h"
+#include "framework/graphics/trect.h"
+#include "framework/qt/controls/tform.h"
+#include "framework/qt/controls/timage.h"
+#include "framework/qt/dialogs/topenpicturedialog.h"
 #include "ui_zorvan_00.h"
 
 // The layout generator's state: one for the whole run, 0 at start.

@@ -1,4 +1,4 @@
-#include "show_message.h"
+#include "framework/qt/dialogs/show_message.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "trect.h"
+#include "framework/graphics/trect.h"
 
 // The five starting layouts: for each, the picture square that cells 1 to 15
 // show. Cell 16 is the gap and is not part of a layout.

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "tbevel.h"
-#include "tform.h"
-#include "timage.h"
+#include "framework/qt/controls/tbevel.h"
+#include "framework/qt/controls/tform.h"
+#include "framework/qt/controls/timage.h"
 #include "ui_zorvan_01.h"
 
 // The picture chooser: the nine standard pictures as thumbnails; a click on

@@ -20,11 +20,7 @@
 #include <string>
 #include <utility>
 
-#include "bmp.h"
-// The decoder's own header and row reader: the tool streams rows itself so as
-// to hold no store, which decode() always fills.
-#include "detail/header.h"
-#include "detail/rows.h"
+#include "framework/bmp/bmp.h"
 
 namespace {
 
@@ -139,23 +135,20 @@ private:
 enum class Outcome { done, loadFailed, writeFailed };
 
 // Every row from the top, straight from the file.
-Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& out)
+Outcome streamRows(bmp::RowStream& rows, PamWriter& out)
 {
-    const std::unique_ptr<bmp::RowReader> rows = bmp::makeRowReader(header, source);
-    const bmp::Axis columns = bmp::Axis::run(0, header.width);
-    source.expect(header.pixelOffset, UINT64_MAX);
     std::unique_ptr<uint32_t[]> piece(new uint32_t[kPiecePixels]);
     uint64_t black = 0;  // pixels of rows past the data, not yet written
-    for (int32_t y = 0; y < header.height; ++y) {
-        if (header.rowOffset(y) >= source.size()) {
-            black += uint64_t(header.width);
+    for (int32_t y = 0; y < rows.height(); ++y) {
+        if (!rows.holds(y)) {
+            black += uint64_t(rows.width());
             continue;
         }
         if (!out.black(std::exchange(black, 0)))
             return Outcome::writeFailed;
-        for (int32_t x = 0; x < header.width; x += kPiecePixels) {
-            const int32_t n = std::min(kPiecePixels, header.width - x);
-            const int32_t present = rows->read(y, columns, x, n, piece.get());
+        for (int32_t x = 0; x < rows.width(); x += kPiecePixels) {
+            const int32_t n = std::min(kPiecePixels, rows.width() - x);
+            const int32_t present = rows.read(y, x, n, piece.get());
             if (present < 0)
                 return Outcome::loadFailed;
             if (!out.pixels(piece.get(), present, n))
@@ -166,7 +159,7 @@ Outcome streamRows(const bmp::Header& header, bmp::Source& source, PamWriter& ou
 }
 
 // The store's rows follow each other without padding, as the output's do.
-Outcome writeStore(const Pixmap& pixels, PamWriter& out)
+Outcome writeStore(const bmp::Pixmap& pixels, PamWriter& out)
 {
     const uint64_t count = uint64_t(pixels.width) * uint64_t(pixels.height);
     for (uint64_t i = 0; i < count; i += kPiecePixels) {
@@ -196,27 +189,25 @@ int main(int argc, char** argv)
     if (in.get() < 0)
         return loadFailed(("Cannot open file " + std::string(argv[1])).c_str());
     bmp::FileSource source(in.get(), size);
-    bmp::Header header;
-    const bmp::Status status = bmp::readHeader(source, bmp::kMaxPixels, header);
-    if (status == bmp::Status::empty) {
+    bmp::RowStream rows(source);
+    if (rows.status() == bmp::Status::empty) {
         std::printf("empty\n");
         return 0;
     }
-    if (status != bmp::Status::ok)
-        return loadFailed(bmp::message(status));
+    if (rows.status() != bmp::Status::ok)
+        return loadFailed(bmp::message(rows.status()));
 
     bmp::Result decoded;
-    const bool runLength = header.encoding == bmp::Encoding::rle8 || header.encoding == bmp::Encoding::rle4;
-    if (runLength) {
+    if (rows.runLength()) {
         decoded = bmp::decode(source, bmp::Whole{});
         if (decoded.status != bmp::Status::ok)
             return loadFailed(bmp::message(decoded.status));
     }
 
-    PamWriter out(argv[2], header.width, header.height);
+    PamWriter out(argv[2], rows.width(), rows.height());
     Outcome outcome = Outcome::writeFailed;
     if (out.opened())
-        outcome = runLength ? writeStore(decoded.pixels, out) : streamRows(header, source, out);
+        outcome = rows.runLength() ? writeStore(decoded.pixels, out) : streamRows(rows, out);
     if (outcome == Outcome::done && !out.close())
         outcome = Outcome::writeFailed;
     if (outcome == Outcome::done)

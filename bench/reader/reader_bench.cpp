@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "bmp.h"
+#include "framework/bmp/bmp.h"
 #include "test_pictures.h"
 
 namespace {

@@ -45,7 +45,7 @@ int BoardTest::squareMismatches(int32_t n, const TRect& square, uint32_t salt, i
     return mismatches(n, [&](int32_t x, int32_t y) {
         const int32_t px = square.Left + x, py = square.Top + y;
         if (px >= w || py >= h)
-            return kOpaqueBlack;
+            return bmp::kOpaqueBlack;
         return 0xFF000000u | coordinateColour(px, py, salt);
     });
 }

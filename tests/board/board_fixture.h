@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bmp_file.h"
-#include "exception.h"
+#include "framework/graphics/exception.h"
 #include "zorvan_00.h"
 
 // A main window on a folder of test pictures, as at the start of a run.

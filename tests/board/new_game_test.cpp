@@ -31,7 +31,7 @@ TEST_F(BoardTest, FirstCanvasUseGivesTheCellAWhiteBitmapOfItsSize)
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->Width(), 75);
     EXPECT_EQ(bitmap->Height(), 75);
-    EXPECT_EQ(bitmap->Pixel(40, 40), kOpaqueWhite);
+    EXPECT_EQ(bitmap->Pixel(40, 40), bmp::kOpaqueWhite);
     EXPECT_EQ(&form->cell(5).Canvas(), &canvas);
 }
 
@@ -89,7 +89,7 @@ TEST_F(BoardTest, ZeroBytePictureStartsAGameOnBlackTiles)
     newGame("empty.bmp");
     EXPECT_EQ(form->emptycell, "I16");
     for (int n = 1; n <= 15; ++n)
-        EXPECT_EQ(mismatches(n, [](int32_t, int32_t) { return kOpaqueBlack; }), 0) << n;
+        EXPECT_EQ(mismatches(n, [](int32_t, int32_t) { return bmp::kOpaqueBlack; }), 0) << n;
     EXPECT_EQ(squareMismatches(16, Rect(225, 225, 300, 300), kClassicSalt), 0);
 }
 

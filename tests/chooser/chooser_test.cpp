@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "bmp_file.h"
-#include "exception.h"
+#include "framework/graphics/exception.h"
+#include "framework/graphics/stretch.h"
 #include "modal_watcher.h"
-#include "stretch.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 

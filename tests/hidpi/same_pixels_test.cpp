@@ -16,10 +16,10 @@
 
 #include "bmp_builder.h"
 #include "bmp_file.h"
-#include "exception.h"
-#include "image_view.h"
+#include "framework/graphics/exception.h"
+#include "framework/qt/builtin/image_view.h"
+#include "framework/qt/builtin/resource_bitmap.h"
 #include "large_bmp.h"
-#include "resource_bitmap.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 
@@ -238,7 +238,7 @@ TEST_F(SamePixels, BackgroundIsTheWholePictureCentred)
 {
     main->show();
     const qreal deviceScale = main->devicePixelRatioF();
-    const Pixmap whole = loadResourceBitmap(main->Image1->PictureResource());
+    const bmp::Pixmap whole = loadResourceBitmap(main->Image1->PictureResource());
     QImage before(qRound(732 * deviceScale), qRound(433 * deviceScale), QImage::Format_ARGB32_Premultiplied);
     before.setDevicePixelRatio(deviceScale);
     {

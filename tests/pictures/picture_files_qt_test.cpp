@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "bmp_fields.h"
-#include "icon_file.h"
+#include "framework/bmp/icon_file.h"
+#include "framework/graphics/tbitmap.h"
+#include "icon_images.h"
 #include "picture_table.h"
-#include "tbitmap.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(QtReadsArtwork, IconFileAndThemeIcons)
 TEST(QtReadsArtwork, EveryImageOfTheIconFile)
 {
     const std::vector<uint8_t> bytes = readBytes(artworkPath("mainicon.ico"));
-    const std::vector<ico::Image> ours = ico::decode(bytes.data(), bytes.size());
+    const std::vector<ico::Image> ours = bmptest::iconImages(bytes.data(), bytes.size());
     QImageReader reader(QString::fromStdString(artworkPath("mainicon.ico")));
     ASSERT_EQ(reader.imageCount(), int(ours.size()));
     ASSERT_GT(ours.size(), 1u);

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "bmp_fields.h"
-#include "icon_file.h"
+#include "framework/bmp/icon_file.h"
+#include "framework/graphics/tbitmap.h"
+#include "icon_images.h"
 #include "picture_table.h"
-#include "tbitmap.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST(Artwork, IconIs32By32In16ColoursThenEveryWindowSize)
         EXPECT_EQ(entry[2], i == 0 ? 16 : 0) << i;                  // colours in the table
         EXPECT_EQ(entry[6] | entry[7] << 8, i == 0 ? 4 : 32) << i;  // bits per pixel
     }
-    const std::vector<ico::Image> images = ico::decode(ico.data(), ico.size());
+    const std::vector<ico::Image> images = bmptest::iconImages(ico.data(), ico.size());
     ASSERT_EQ(images.size(), std::size(sides));
     for (size_t i = 0; i < std::size(sides); ++i) {
         const ico::Image& image = images[i];
@@ -293,7 +294,7 @@ TEST(Artwork, IconIs32By32In16ColoursThenEveryWindowSize)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (images[0].alpha[size_t(y) * 32 + size_t(x)]) {
-                ASSERT_EQ(opaque(images[0].pixels.row(y)[x]), bmp.Pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(bmp::opaque(images[0].pixels.row(y)[x]), bmp.Pixel(x, y)) << x << "," << y;
             }
 }
 

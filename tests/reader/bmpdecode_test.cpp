@@ -14,10 +14,10 @@
 #include <random>
 #include <string>
 
-#include "bmp.h"
 #include "bmp_builder.h"
 #include "bmp_file.h"
 #include "bmpdecode_run.h"
+#include "framework/bmp/bmp.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ std::string expectedPam(const std::vector<uint8_t>& file)
 {
     bmp::MemorySource source(file.data(), file.size());
     const bmp::Result decoded = bmp::decode(source, bmp::Whole{});
-    const Pixmap& p = decoded.pixels;
+    const bmp::Pixmap& p = decoded.pixels;
     std::string pam = "P7\nWIDTH " + std::to_string(p.width) + "\nHEIGHT " + std::to_string(p.height) +
                       "\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n";
     for (int32_t y = 0; y < p.height; ++y)

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "agreement.h"
-#include "bmp.h"
 #include "failing_source.h"
+#include "framework/bmp/bmp.h"
 #include "store_pages.h"
 #include "streamed_rows.h"
 

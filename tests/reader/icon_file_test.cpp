@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "bmp_builder.h"
-#include "icon_file.h"
-#include "pixmap.h"
+#include "framework/bmp/icon_file.h"
+#include "framework/bmp/pixmap.h"
+#include "icon_images.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ class IconFile : public ::testing::TestWithParam<Case> {};
 TEST_P(IconFile, ReadsTheImagesItCan)
 {
     const Case& c = GetParam();
-    const std::vector<ico::Image> images = ico::decode(c.file.data(), c.file.size());
+    const std::vector<ico::Image> images = bmptest::iconImages(c.file.data(), c.file.size());
     std::vector<int32_t> sides;
     for (const ico::Image& image : images) {
         EXPECT_EQ(image.pixels.width, image.pixels.height);
@@ -214,11 +215,11 @@ TEST(IconFilePixels, MaskedImage)
 {
     const Picture p = fourBit(32);
     const std::vector<uint8_t> file = iconFile({{iconBitmap(p)}});
-    const std::vector<ico::Image> images = ico::decode(file.data(), file.size());
+    const std::vector<ico::Image> images = bmptest::iconImages(file.data(), file.size());
     ASSERT_EQ(images.size(), 1u);
     for (int32_t y = 0; y < p.side; ++y)
         for (int32_t x = 0; x < p.side; ++x) {
-            ASSERT_EQ(opaque(images[0].pixels.row(y)[x]), opaque(kSixteen[p.value(x, y)])) << x << "," << y;
+            ASSERT_EQ(bmp::opaque(images[0].pixels.row(y)[x]), bmp::opaque(kSixteen[p.value(x, y)])) << x << "," << y;
             ASSERT_EQ(images[0].alpha[size_t(y * p.side + x)], p.clear(x, y) ? 0 : 255) << x << "," << y;
         }
 }
@@ -233,15 +234,15 @@ TEST(IconFilePixels, ThirtyTwoBitImageWithAndWithoutAlpha)
     none.value = [](int32_t x, int32_t) { return uint32_t(x * 9); };
     none.clear = [](int32_t x, int32_t) { return x % 2 == 0; };
     const std::vector<uint8_t> file = iconFile({{iconBitmap(alpha)}, {iconBitmap(none)}});
-    const std::vector<ico::Image> images = ico::decode(file.data(), file.size());
+    const std::vector<ico::Image> images = bmptest::iconImages(file.data(), file.size());
     ASSERT_EQ(images.size(), 2u);
     for (int32_t y = 0; y < 24; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const size_t i = size_t(y * 24 + x);
             ASSERT_EQ(images[0].alpha[i], alpha.value(x, y) >> 24) << x << "," << y;
-            ASSERT_EQ(opaque(images[0].pixels.row(y)[x]), opaque(alpha.value(x, y))) << x << "," << y;
+            ASSERT_EQ(bmp::opaque(images[0].pixels.row(y)[x]), bmp::opaque(alpha.value(x, y))) << x << "," << y;
             ASSERT_EQ(images[1].alpha[i], x % 2 == 0 ? 0 : 255) << x << "," << y;
-            ASSERT_EQ(opaque(images[1].pixels.row(y)[x]), opaque(uint32_t(x * 9))) << x << "," << y;
+            ASSERT_EQ(bmp::opaque(images[1].pixels.row(y)[x]), bmp::opaque(uint32_t(x * 9))) << x << "," << y;
         }
 }
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "bmp.h"
 #include "bmp_builder.h"
+#include "framework/bmp/bmp.h"
 #include "reference_colours.h"
 
 namespace {
@@ -242,10 +242,10 @@ TEST(ReaderBound, HundredMegapixelsLoad)
     const uint32_t* p = result.pixels.data.get();
     uint32_t other = 0;
     for (size_t i = 0; i < size_t(10000) * 10000; ++i)
-        other |= opaque(p[i]) ^ 0xFF000000u;
+        other |= bmp::opaque(p[i]) ^ 0xFF000000u;
     // Only the two pixels of the run, at the bottom left, are not black.
-    EXPECT_EQ(opaque(result.pixels.row(9999)[0]), 0xFF070707u);
-    EXPECT_EQ(opaque(result.pixels.row(9999)[1]), 0xFF070707u);
+    EXPECT_EQ(bmp::opaque(result.pixels.row(9999)[0]), 0xFF070707u);
+    EXPECT_EQ(bmp::opaque(result.pixels.row(9999)[1]), 0xFF070707u);
     EXPECT_EQ(other, 0x070707u);
 }
 
@@ -288,7 +288,7 @@ TEST_P(ReaderTruncatedPixels, ReadAsFarAsTheyGo)
                 expected = bits <= 8    ? bmptest::paletteColour(v, form.palette)
                            : bits == 16 ? bmptest::maskedColour(v, {0x7C00, 0x03E0, 0x001F})
                                         : bmptest::opaque(v);
-            EXPECT_EQ(opaque(result.pixels.row(2 - i)[x]), expected) << "row " << i << " x " << x;
+            EXPECT_EQ(bmp::opaque(result.pixels.row(2 - i)[x]), expected) << "row " << i << " x " << x;
         }
     }
 }
@@ -308,7 +308,7 @@ TEST(ReaderOffsets, PixelOffsetPastTheEndGivesBlack)
         ASSERT_EQ(result.status, Status::ok);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                EXPECT_EQ(opaque(result.pixels.row(y)[x]), 0xFF000000u) << "offset " << offset;
+                EXPECT_EQ(bmp::opaque(result.pixels.row(y)[x]), 0xFF000000u) << "offset " << offset;
     }
 }
 
@@ -321,7 +321,7 @@ TEST(ReaderOffsets, PixelOffsetIntoTheHeadersReadsThoseBytes)
     const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, Status::ok);
     // The bottom row starts with the file's first bytes: 'B', 'M' and the size.
-    EXPECT_EQ(opaque(result.pixels.row(1)[0]), 0xFF000000u | uint32_t(file[2]) << 16 | 'M' << 8 | 'B');
+    EXPECT_EQ(bmp::opaque(result.pixels.row(1)[0]), 0xFF000000u | uint32_t(file[2]) << 16 | 'M' << 8 | 'B');
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "bmp.h"
 #include "bmp_builder.h"
+#include "framework/bmp/bmp.h"
 #include "reference_colours.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST_P(ReaderForms, DecodesEveryPixel)
                 expected = bmptest::opaque(v);
             else
                 expected = bmptest::maskedColour(v, masks);
-            ASSERT_EQ(opaque(result.pixels.row(y)[x]), expected) << "at " << x << "," << y << " value " << v;
+            ASSERT_EQ(bmp::opaque(result.pixels.row(y)[x]), expected) << "at " << x << "," << y << " value " << v;
         }
 }
 
@@ -168,8 +168,8 @@ TEST(ReaderForms, MasksAfterTheInfoHeaderPrecedeTheColourTableEvenIfUnused)
     bmp::MemorySource source(file.data(), file.size());
     const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
-    EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF020304u);
-    EXPECT_EQ(opaque(result.pixels.row(0)[1]), 0xFF060708u);
+    EXPECT_EQ(bmp::opaque(result.pixels.row(0)[0]), 0xFF020304u);
+    EXPECT_EQ(bmp::opaque(result.pixels.row(0)[1]), 0xFF060708u);
 }
 
 TEST(ReaderForms, AlphaBitFieldsReadFourMasksAndIgnoreAlpha)
@@ -187,7 +187,7 @@ TEST(ReaderForms, AlphaBitFieldsReadFourMasksAndIgnoreAlpha)
     bmp::MemorySource source(file.data(), file.size());
     const bmp::Result result = bmp::decode(source, bmp::Whole{});
     ASSERT_EQ(result.status, bmp::Status::ok);
-    EXPECT_EQ(opaque(result.pixels.row(0)[0]), 0xFF112233u);
+    EXPECT_EQ(bmp::opaque(result.pixels.row(0)[0]), 0xFF112233u);
 }
 
 }  // namespace

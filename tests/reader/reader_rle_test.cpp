@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bmp.h"
 #include "bmp_builder.h"
+#include "framework/bmp/bmp.h"
 #include "reference_colours.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_P(ReaderRunLength, DecodesAsDrawn)
         for (int32_t x = 0; x < c.width; ++x) {
             const char want = c.rows[i][x];
             const uint32_t expected = want == '.' ? 0xFF000000u : bmptest::paletteColour(want - '0', kPalette);
-            ASSERT_EQ(opaque(row[x]), expected) << "file row " << i << " column " << x;
+            ASSERT_EQ(bmp::opaque(row[x]), expected) << "file row " << i << " column " << x;
         }
     }
 }

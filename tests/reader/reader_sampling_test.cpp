@@ -9,13 +9,12 @@
 #include <random>
 #include <string>
 
-#include "bmp.h"
 #include "bmp_builder.h"
 #include "bmp_file.h"
-#include "detail/header.h"
-#include "exception.h"
 #include "failing_source.h"
-#include "tbitmap.h"
+#include "framework/bmp/bmp.h"
+#include "framework/graphics/exception.h"
+#include "framework/graphics/tbitmap.h"
 
 namespace {
 
@@ -204,10 +203,10 @@ protected:
     // The whole decode's colour at picture pixel (x, y), black outside.
     uint32_t reference(int64_t x, int64_t y) const
     {
-        const Pixmap& p = whole_.pixels;
+        const bmp::Pixmap& p = whole_.pixels;
         if (x < 0 || y < 0 || x >= p.width || y >= p.height)
-            return kOpaqueBlack;
-        return opaque(p.row(int32_t(y))[x]);
+            return bmp::kOpaqueBlack;
+        return bmp::opaque(p.row(int32_t(y))[x]);
     }
 
     std::string path_;
@@ -240,8 +239,8 @@ TEST_P(SampledLoads, GiveTheWholeDecodeSampled)
             for (int32_t x = 0; x < w; ++x) {
                 const uint32_t want = whole_.pixels.row(sampling.rows[size_t(y)])[sampling.columns[size_t(x)]];
                 wrong += result.pixels.row(y)[x] != want;
-                wrong += fromFile.Pixel(x, y) != opaque(want);
-                wrong += fromMemory.Pixel(x, y) != opaque(want);
+                wrong += fromFile.Pixel(x, y) != bmp::opaque(want);
+                wrong += fromMemory.Pixel(x, y) != bmp::opaque(want);
             }
         EXPECT_EQ(wrong, 0) << name;
     }
@@ -277,7 +276,7 @@ TEST_P(SampledLoads, WindowsHoldTheirPartAtItsPlace)
         for (int32_t y = -4; y < height + 4; ++y)
             for (int32_t x = -4; x < width + 4; ++x) {
                 const bool inside = x >= left && x < right && y >= top && y < bottom;
-                const uint32_t want = inside ? reference(x, y) : kOpaqueBlack;
+                const uint32_t want = inside ? reference(x, y) : bmp::kOpaqueBlack;
                 wrong += fromFile.Pixel(x, y) != want;
                 wrong += fromMemory.Pixel(x, y) != want;
                 wrong += copy.Pixel(x + 4, y + 4) != want;
@@ -339,7 +338,7 @@ TEST(SampledLoadErrors, AreThoseOfTheWholeLoad)
             EXPECT_EQ(got, message) << load;
         // A failed load leaves the bitmap as it was.
         EXPECT_EQ(bitmap.Width(), 2);
-        EXPECT_EQ(bitmap.Pixel(1, 2), kOpaqueWhite);
+        EXPECT_EQ(bitmap.Pixel(1, 2), bmp::kOpaqueWhite);
     }
 
     // Zero bytes: an empty bitmap and no error, whatever the variant.

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "activation.h"
+#include "framework/qt/desktop/activation.h"
 
 ModalWatcher::ModalWatcher(Answer answer) : answer_(std::move(answer))
 {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "exception.h"
+#include "framework/graphics/exception.h"
 #include "window_fixture.h"
 #include "zorvan_00_layouts.h"
 

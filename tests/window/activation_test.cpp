@@ -2,7 +2,7 @@
 #include <QFileDialog>
 #include <QTest>
 
-#include "activation.h"
+#include "framework/qt/desktop/activation.h"
 #include "window_fixture.h"
 
 // The main window's activation event, and the move of cell 16 it runs.

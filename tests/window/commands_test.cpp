@@ -7,8 +7,9 @@
 
 #include "bmp_file.h"
 #include "cell_pixels.h"
-#include "picture_preview.h"
-#include "show_message.h"
+#include "framework/qt/dialogs/picture_preview.h"
+#include "framework/qt/dialogs/show_message.h"
+#include "picture_preview_probe.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, ClassikStartsAGameOnTheClassicPictureOfTheProgramFolder)
@@ -87,7 +88,7 @@ TEST_F(WindowTest, LoadStartsAGameOnTheChosenFileAndOffersItAgain)
         offered = dialog->selectedFiles();
         dialog->selectFile(QString::fromStdString(path("mine.bmp")));
         if (auto* preview = dialog->findChild<PicturePreview*>())
-            previewed = QTest::qWaitFor([&] { return preview->showsPicture(); });
+            previewed = QTest::qWaitFor([&] { return PicturePreviewProbe::showsPicture(*preview); });
         static_cast<QDialog*>(dialog)->accept();
     });
     click(form->BitBtn2->geometry().center());

@@ -1,9 +1,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "resource_bitmap.h"
-#include "tbevel.h"
-#include "tbitbtn.h"
+#include "framework/qt/builtin/resource_bitmap.h"
+#include "framework/qt/controls/tbevel.h"
+#include "framework/qt/controls/tbitbtn.h"
 #include "window_fixture.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
     EXPECT_EQ(held->Width(), 732);
     EXPECT_EQ(held->Height(), 433);
     EXPECT_EQ(held->Origin(), (TPoint{146, 167}));
-    const Pixmap whole = loadResourceBitmap(form->Image1->PictureResource());
+    const bmp::Pixmap whole = loadResourceBitmap(form->Image1->PictureResource());
     ASSERT_EQ(whole.width, 1024);
     ASSERT_EQ(whole.height, 768);
     const QImage shown = form->grab().toImage();
@@ -138,7 +138,7 @@ TEST_F(WindowTest, BackgroundIsCentredAndShowsThroughTheEmptyBoard)
     // Points off the board, the buttons and the frame lines, and inside the empty cells.
     const QPoint points[] = {{3, 215}, {725, 215}, {366, 20}, {10, 216}, {257, 117}, {482, 342}, {370, 200}};
     for (QPoint p : points)
-        EXPECT_EQ(shown.pixel(p), opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
+        EXPECT_EQ(shown.pixel(p), bmp::opaque(whole.row(p.y() + 167)[p.x() + 146])) << p.x() << "," << p.y();
     const QPoint corners[] = {{0, 0}, {731, 0}, {0, 432}, {731, 432}, {2, 215}, {726, 215}};
     for (QPoint p : corners)
         EXPECT_EQ(qAlpha(shown.pixel(p)), 0) << p.x() << "," << p.y();

@@ -24,8 +24,9 @@
 #include <utility>
 
 #include "bmp_file.h"
+#include "framework/qt/dialogs/picture_preview.h"
 #include "large_bmp.h"
-#include "picture_preview.h"
+#include "picture_preview_probe.h"
 #include "window_fixture.h"
 
 // Shown as text when a check fails.
@@ -147,8 +148,8 @@ TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
             SCOPED_TRACE(c.name);
             const QString file = QString::fromStdString(path(c.name));
             typeName(dialog, file);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 5000));
-            EXPECT_EQ(preview->showsPicture(), !c.size.isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return PicturePreviewProbe::answeredFile(*preview) == file; }, 5000));
+            EXPECT_EQ(PicturePreviewProbe::showsPicture(*preview), !c.size.isEmpty());
             EXPECT_EQ(preview->sizeText(), c.size);
             const auto* picture = preview->findChild<QLabel*>(QStringLiteral("picture"));
             ASSERT_NE(picture, nullptr);
@@ -175,14 +176,14 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
         QObject::connect(&heartbeat, &QTimer::timeout,
                          [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
         heartbeat.start(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->showsPicture(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return PicturePreviewProbe::showsPicture(*preview); }, 10000));
         EXPECT_EQ(preview->sizeText(), QString::fromUtf8("10000 × 10000 pixels"));
         for (const char* odd : {"pipe.bmp", "zeros.bmp"}) {
             SCOPED_TRACE(odd);
             const QString file = QString::fromStdString(path(odd));
             typeName(dialog, file);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 10000));
-            EXPECT_FALSE(preview->showsPicture());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return PicturePreviewProbe::answeredFile(*preview) == file; }, 10000));
+            EXPECT_FALSE(PicturePreviewProbe::showsPicture(*preview));
         }
         EXPECT_TRUE(dialog->isVisible());
     });
@@ -285,7 +286,7 @@ TEST_F(LoadDialogTest, NoPartMovesAsTheSelectionChanges)
             ASSERT_TRUE(item.isValid());
             list->scrollTo(item);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->answeredFile() == file; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return PicturePreviewProbe::answeredFile(*preview) == file; }, 5000));
             QApplication::processEvents();
             if (first.isEmpty()) {
                 first = where();

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <ostream>
 
+#include "framework/qt/controls/tapplication.h"
+#include "framework/qt/controls/tbutton.h"
+#include "framework/qt/controls/tform.h"
+#include "framework/qt/dialogs/show_message.h"
+#include "framework/qt/dialogs/topenpicturedialog.h"
 #include "modal_watcher.h"
-#include "show_message.h"
-#include "tapplication.h"
-#include "tbutton.h"
-#include "tform.h"
-#include "topenpicturedialog.h"
 
 // Shown as text when a check fails.
 void PrintTo(const QString& text, std::ostream* out)

@@ -6,7 +6,7 @@
 #include <QResource>
 #include <cstdint>
 
-#include "resource_pages.h"
+#include "framework/qt/builtin/resource_pages.h"
 
 namespace {
 

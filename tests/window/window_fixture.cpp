@@ -7,7 +7,7 @@
 
 #include "bmp_file.h"
 #include "click_cell.h"
-#include "tapplication.h"
+#include "framework/qt/controls/tapplication.h"
 
 WatchedForm1::WatchedForm1()
 {

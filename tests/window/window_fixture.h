@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/qt/controls/tapplication.h"
 #include "modal_watcher.h"
-#include "tapplication.h"
 #include "zorvan_00.h"
 #include "zorvan_01.h"
 

@@ -1,14 +1,16 @@
-#include "bmp.h"
+#include "framework/bmp/bmp.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
-#include "detail/axis.h"
-#include "detail/header.h"
-#include "detail/rle.h"
-#include "detail/rows.h"
-#include "detail/store.h"
+#include "framework/bmp/detail/axis.h"
+#include "framework/bmp/detail/header.h"
+#include "framework/bmp/detail/rle.h"
+#include "framework/bmp/detail/rows.h"
+#include "framework/bmp/detail/store.h"
 
 namespace bmp {
 namespace {
@@ -75,20 +77,49 @@ Result decode(Source& source, const Request& request)
     return result;
 }
 
-const char* message(Status status)
+struct RowStream::Rows {
+    Header header;
+    Source* source = nullptr;
+    std::unique_ptr<RowReader> reader;
+    Axis columns;
+};
+
+RowStream::RowStream(Source& source, int64_t maxPixels) : rows_(std::make_unique<Rows>())
 {
-    switch (status) {
-    case Status::notValid:
-        return "Bitmap image is not valid";
-    case Status::readError:
-        return "Stream read error";
-    case Status::tooLarge:
-        return "Bitmap image is too large";
-    case Status::ok:
-    case Status::empty:
-        break;
-    }
-    return "";
+    rows_->source = &source;
+    status_ = readHeader(source, maxPixels, rows_->header);
+    if (status_ != Status::ok || runLength())
+        return;
+    rows_->reader = makeRowReader(rows_->header, source);
+    rows_->columns = Axis::run(0, rows_->header.width);
+    source.expect(rows_->header.pixelOffset, UINT64_MAX);
+}
+
+RowStream::~RowStream() = default;
+
+int32_t RowStream::width() const
+{
+    return rows_->header.width;
+}
+
+int32_t RowStream::height() const
+{
+    return rows_->header.height;
+}
+
+bool RowStream::runLength() const
+{
+    return rows_->header.encoding == Encoding::rle8 || rows_->header.encoding == Encoding::rle4;
+}
+
+bool RowStream::holds(int32_t y) const
+{
+    return rows_->header.rowOffset(y) < rows_->source->size();
+}
+
+int32_t RowStream::read(int32_t y, int32_t x, int32_t count, uint32_t* out)
+{
+    return rows_->reader->read(y, rows_->columns, x, count, out);
 }
 
 }  // namespace bmp

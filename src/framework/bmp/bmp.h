@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
-#include "bmp_source.h"
-#include "pixmap.h"
+#include "framework/bmp/bmp_source.h"
+#include "framework/bmp/pixmap.h"
+#include "framework/bmp/status.h"
 
 // The bitmap reader: every standard form of the Windows bitmap file, decoded
-// by one call. This is the header its users include; it brings in the bytes it
-// reads (bmp_source.h) and the store it fills (pixmap.h). What lies in detail/
-// is the decoder's own.
+// by one call, or read row by row without a store (RowStream). This is the
+// header its users include; it brings in the bytes it reads (bmp_source.h), the
+// store it fills (pixmap.h) and how a decode ends (status.h). What lies in
+// detail/ is the decoder's own, included by this folder's sources alone.
 //
 // It trusts nothing in the file: every size and offset is checked against the
 // bytes actually there, and the pixel count is bounded before anything is
@@ -24,23 +27,12 @@
 //      picture's size is known (a sampling is asked for here).
 //   3. A zeroed store of the kept size is allocated, and the pixels that the
 //      file holds are written into it; what it does not hold stays black.
-//   4. A read that fails on the way is Status::read_error, and no pixels.
+//   4. A read that fails on the way is Status::readError, and no pixels.
 namespace bmp {
 
 // Largest image the reader accepts, in pixels (512 MiB of pixel store, of
 // which only the pages the file's pixels reach become resident).
 constexpr int64_t kMaxPixels = int64_t(1) << 27;
-
-enum class Status {
-    ok,         // pixels hold the image
-    empty,      // zero bytes: an empty bitmap, no error
-    notValid,   // not a Windows bitmap, or a form it cannot be
-    readError,  // the file ends inside its headers or its colour table, or cannot be read
-    tooLarge,   // the header asks for more than the request's max_pixels pixels
-};
-
-// The loader's message for a failed status; "" for ok and empty.
-const char* message(Status status);
 
 // Every pixel of the picture.
 struct Whole {};
@@ -93,5 +85,41 @@ struct Result {
 // Statuses are as above whatever the request. Throws std::invalid_argument
 // for a sampling that breaks its rules.
 Result decode(Source& source, const Request& request);
+
+// The picture's rows one by one, straight from the source into the caller's
+// buffer, with no pixel store: what keeps memory bounded by the buffer
+// whatever size the header claims (the command-line decoder writes a picture
+// out this way). Only the uncompressed and bit-field forms are read by rows;
+// a run-length picture has to be decoded whole with decode().
+class RowStream {
+public:
+    // Reads and checks the headers (as step 1 of decode() does), and tells the
+    // source that the pixels follow.
+    explicit RowStream(Source& source, int64_t maxPixels = kMaxPixels);
+    ~RowStream();
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    // Status::ok once the headers have been read, else why they could not
+    // be, as decode() would say it; the rest holds only after ok.
+    Status status() const { return status_; }
+    int32_t width() const;
+    int32_t height() const;
+    // A run-length picture, which is not read by rows.
+    bool runLength() const;
+    // Whether the file holds any bytes of picture row y (top row 0); the
+    // rows it does not hold are black.
+    bool holds(int32_t y) const;
+    // Writes the pixels [x, x + count) of picture row y to out, as far as the
+    // file holds them: returns how many leading pixels were written (the rest
+    // are black and left untouched), or -1 when the file cannot be read.
+    // Not for a run-length picture.
+    int32_t read(int32_t y, int32_t x, int32_t count, uint32_t* out);
+
+private:
+    struct Rows;
+    Status status_;
+    std::unique_ptr<Rows> rows_;
+};
 
 }  // namespace bmp

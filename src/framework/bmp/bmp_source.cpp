@@ -1,4 +1,4 @@
-#include "bmp_source.h"
+#include "framework/bmp/bmp_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

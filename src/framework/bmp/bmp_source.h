@@ -13,6 +13,10 @@ namespace bmp {
 // The largest view a decoder asks for at once.
 constexpr size_t kMaxViewBytes = size_t(1) << 16;
 
+// Bytes from the file's start that hold every header, mask and colour table:
+// the most a decode reads before it knows where the pixels lie.
+constexpr size_t kHeadBytes = 14 + 124 + 16 + 256 * 4;
+
 // How far a file source reads ahead, and so the size of its buffer.
 constexpr size_t kFileBufferBytes = size_t(1) << 20;
 
@@ -51,7 +55,7 @@ private:
 
 // Reads an open file with pread through one buffer, so the file can change or
 // shrink under it without harm (no mapping to fault on). The buffer holds at
-// most buffer_bytes, or what one larger view needs; a small one makes
+// most bufferBytes, or what one larger view needs; a small one makes
 // every few reads cross its edge, which the tests and the fuzz target use.
 class FileSource final : public Source {
 public:

@@ -1,10 +1,10 @@
-#include "icon_file.h"
+#include "framework/bmp/icon_file.h"
 
 #include <algorithm>
 
-#include "bmp.h"
-#include "detail/bytes.h"
-#include "detail/header.h"
+#include "framework/bmp/bmp.h"
+#include "framework/bmp/detail/bytes.h"
+#include "framework/bmp/detail/header.h"
 
 namespace ico {
 namespace {
@@ -134,17 +134,6 @@ bool read(const uint8_t* data, const Entry& entry, Image& image)
     }
     image.pixels = std::move(decoded.pixels);
     return true;
-}
-
-std::vector<Image> decode(const uint8_t* data, size_t size)
-{
-    std::vector<Image> images;
-    for (const Entry& entry : directory(data, size)) {
-        Image image;
-        if (read(data, entry, image))
-            images.push_back(std::move(image));
-    }
-    return images;
 }
 
 }  // namespace ico

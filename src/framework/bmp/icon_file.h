@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pixmap.h"
+#include "framework/bmp/pixmap.h"
 
 // Reader of Windows icon files: a directory of images, each a bitmap without
 // its file header whose colour rows are followed by a one-bit mask. Like the
@@ -17,7 +17,7 @@ namespace ico {
 constexpr size_t kMaxImages = 64;
 
 struct Image {
-    Pixmap pixels;  // the colours, as the bitmap reader gives them
+    bmp::Pixmap pixels;  // the colours, as the bitmap reader gives them
     // width x height opacities, rows top to bottom, 0 transparent to 255
     // opaque: a 32-bit image's own alpha where it has one, else its mask.
     std::vector<uint8_t> alpha;
@@ -38,8 +38,5 @@ std::vector<Entry> directory(const uint8_t* data, size_t size);
 // The pixels of one entry of directory(data, size); false when its colours
 // cannot be read.
 bool read(const uint8_t* data, const Entry& entry, Image& image);
-
-// The images of the directory that can be read, in its order.
-std::vector<Image> decode(const uint8_t* data, size_t size);
 
 }  // namespace ico

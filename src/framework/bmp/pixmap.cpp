@@ -1,10 +1,11 @@
-#include "pixmap.h"
+#include "framework/bmp/pixmap.h"
 
 #include <sys/mman.h>
 
 #include <cstdlib>
 #include <new>
 
+namespace bmp {
 namespace {
 
 // Stores from this size on are anonymous mappings of their own: their pages
@@ -41,3 +42,5 @@ void StoreRelease::operator()(uint32_t* p) const
     else
         std::free(p);
 }
+
+}  // namespace bmp

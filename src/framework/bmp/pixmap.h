@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace bmp {
+
 // Gives a pixel store back the way it was made.
 struct StoreRelease {
     size_t mappedBytes = 0;  // an anonymous mapping of this size, or 0 for the heap
@@ -41,3 +43,5 @@ constexpr uint32_t opaque(uint32_t word)
 {
     return word | kOpaqueBlack;
 }
+
+}  // namespace bmp

@@ -1,4 +1,4 @@
-#include "stretch.h"
+#include "framework/graphics/stretch.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bmp.h"
+#include "framework/bmp/bmp.h"
 
 // Nearest-neighbour stretching as the toolkit's raster painter does it when it
 // draws a picture into a larger or smaller rectangle without smoothing: a

@@ -1,8 +1,8 @@
-#include "tbitmap.h"
+#include "framework/graphics/tbitmap.h"
 
 #include <algorithm>
 
-#include "exception.h"
+#include "framework/graphics/exception.h"
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
@@ -35,20 +35,20 @@ void TBitmap::load(bmp::Source& source, const Keep& keep)
 void TBitmap::SetSize(int32_t width, int32_t height)
 {
     if (width <= 0 || height <= 0 || int64_t(width) * height > bmp::kMaxPixels) {
-        Assign(Pixmap{});
+        Assign(bmp::Pixmap{});
         return;
     }
-    Pixmap pixels = Pixmap::allocate(width, height);
-    std::fill_n(pixels.data.get(), size_t(width) * size_t(height), kOpaqueWhite);
+    bmp::Pixmap pixels = bmp::Pixmap::allocate(width, height);
+    std::fill_n(pixels.data.get(), size_t(width) * size_t(height), bmp::kOpaqueWhite);
     Assign(std::move(pixels));
 }
 
-void TBitmap::Assign(Pixmap pixels)
+void TBitmap::Assign(bmp::Pixmap pixels)
 {
     Assign(std::move(pixels), TPoint{});
 }
 
-void TBitmap::Assign(Pixmap pixels, TPoint origin)
+void TBitmap::Assign(bmp::Pixmap pixels, TPoint origin)
 {
     pixels_ = std::move(pixels);
     origin_ = origin;

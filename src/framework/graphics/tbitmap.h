@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "bmp.h"
-#include "pixmap.h"
-#include "tcanvas.h"
-#include "trect.h"
+#include "framework/bmp/bmp.h"
+#include "framework/bmp/pixmap.h"
+#include "framework/graphics/tcanvas.h"
+#include "framework/graphics/trect.h"
 
 // A bitmap object. A new one has no image (Empty(), zero size).
 //
@@ -56,21 +56,21 @@ public:
     {
         const int64_t px = int64_t(x) - origin_.x, py = int64_t(y) - origin_.y;
         if (pixels_.empty() || px < 0 || py < 0 || px >= pixels_.width || py >= pixels_.height)
-            return kOpaqueBlack;
-        return opaque(pixels_.row(int32_t(py))[px]);
+            return bmp::kOpaqueBlack;
+        return bmp::opaque(pixels_.row(int32_t(py))[px]);
     }
     // The part held, its (0, 0) at Origin(). Words as described in pixmap.h.
-    const Pixmap& Pixels() const { return pixels_; }
-    Pixmap& MutablePixels() { return pixels_; }
+    const bmp::Pixmap& Pixels() const { return pixels_; }
+    bmp::Pixmap& MutablePixels() { return pixels_; }
 
     // Takes over an already decoded image; the origin becomes (0, 0).
-    void Assign(Pixmap pixels);
+    void Assign(bmp::Pixmap pixels);
 
 private:
     void load(bmp::Source& source, const Keep& keep);
-    void Assign(Pixmap pixels, TPoint origin);
+    void Assign(bmp::Pixmap pixels, TPoint origin);
 
-    Pixmap pixels_;
+    bmp::Pixmap pixels_;
     TPoint origin_;
     std::unique_ptr<TCanvas> canvas_;
 };

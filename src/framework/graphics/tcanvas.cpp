@@ -1,9 +1,9 @@
-#include "tcanvas.h"
+#include "framework/graphics/tcanvas.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "tbitmap.h"
+#include "framework/graphics/tbitmap.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ int64_t scaled(int64_t i, int64_t n, int64_t m)
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect)
 {
-    Pixmap& to = owner_.MutablePixels();
-    const Pixmap& from = source.owner_.Pixels();
+    bmp::Pixmap& to = owner_.MutablePixels();
+    const bmp::Pixmap& from = source.owner_.Pixels();
     const int64_t dw = dest.Width(), dh = dest.Height();
     const int64_t sw = sourceRect.Width(), sh = sourceRect.Height();
     if (to.empty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
@@ -46,7 +46,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
         uint32_t* out = to.row(int32_t(top + y)) + left;
         const int64_t sy = sourceTop + scaled(y, sh, dh);
         if (sourceEmpty || sy < 0 || sy >= from.height) {
-            std::fill(out + x0, out + x1, kOpaqueBlack);
+            std::fill(out + x0, out + x1, bmp::kOpaqueBlack);
             continue;
         }
         const uint32_t* in = from.row(int32_t(sy));
@@ -55,15 +55,15 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
             // the black margins on either side of it.
             const int64_t inside0 = std::clamp<int64_t>(-sourceLeft, x0, x1);
             const int64_t inside1 = std::clamp<int64_t>(int64_t(from.width) - sourceLeft, inside0, x1);
-            std::fill(out + x0, out + inside0, kOpaqueBlack);
+            std::fill(out + x0, out + inside0, bmp::kOpaqueBlack);
             if (inside1 > inside0)
                 std::memcpy(out + inside0, in + sourceLeft + inside0, size_t(inside1 - inside0) * sizeof(uint32_t));
-            std::fill(out + inside1, out + x1, kOpaqueBlack);
+            std::fill(out + inside1, out + x1, bmp::kOpaqueBlack);
             continue;
         }
         for (int64_t x = x0; x < x1; ++x) {
             const int64_t sx = sourceLeft + scaled(x, sw, dw);
-            out[x] = (sx < 0 || sx >= from.width) ? kOpaqueBlack : in[sx];
+            out[x] = (sx < 0 || sx >= from.width) ? bmp::kOpaqueBlack : in[sx];
         }
     }
     if (OnChange)

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "trect.h"
+#include "framework/graphics/trect.h"
 
 class TBitmap;
 

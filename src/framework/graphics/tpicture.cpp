@@ -1,9 +1,9 @@
-#include "tpicture.h"
+#include "framework/graphics/tpicture.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "exception.h"
+#include "framework/graphics/exception.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tbitmap.h"
+#include "framework/graphics/tbitmap.h"
 
 // The picture an image control shows: absent, or a bitmap.
 class TPicture {

@@ -1,8 +1,9 @@
-#include "detail/header.h"
+#include "framework/bmp/detail/header.h"
 
 #include <bit>
 
-#include "detail/bytes.h"
+#include "framework/bmp/detail/bytes.h"
+#include "framework/bmp/pixmap.h"
 
 namespace bmp {
 namespace {

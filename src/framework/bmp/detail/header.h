@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bmp.h"
+#include "framework/bmp/bmp_source.h"
+#include "framework/bmp/status.h"
 
 // The headers, masks and colour table of a bitmap file, checked and read into
 // the form the pixel decoders need.
@@ -20,7 +21,7 @@ enum class Encoding { rgb, rle8, rle4, bitfields };
 
 struct Header {
     int32_t width = 0;
-    int32_t height = 0;  // always positive; top_down tells the row order
+    int32_t height = 0;  // always positive; topDown tells the row order
     bool topDown = false;
     uint16_t bits = 0;
     Encoding encoding = Encoding::rgb;
@@ -39,9 +40,6 @@ struct Header {
         return pixelOffset + uint64_t(topDown ? row : height - 1 - row) * stride();
     }
 };
-
-// Bytes from the file's start that hold every header, mask and colour table.
-constexpr size_t kHeadBytes = 14 + 124 + 16 + 256 * 4;
 
 // Status::ok and a filled header, or the reason the file cannot be decoded.
 // The caller has already handled a file of zero bytes.

@@ -1,4 +1,4 @@
-#include "detail/rle.h"
+#include "framework/bmp/detail/rle.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,8 @@
 #pragma once
-#include "bmp.h"
-#include "detail/axis.h"
-#include "detail/header.h"
+#include "framework/bmp/bmp_source.h"
+#include "framework/bmp/detail/axis.h"
+#include "framework/bmp/detail/header.h"
+#include "framework/bmp/pixmap.h"
 
 // Run-length compressed pixels (8 and 4 bits). Runs and literal strings that
 // pass the end of a row are cut there; rows and pixels that the data skips

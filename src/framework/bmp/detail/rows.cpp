@@ -1,9 +1,9 @@
-#include "detail/rows.h"
+#include "framework/bmp/detail/rows.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "detail/bytes.h"
+#include "framework/bmp/detail/bytes.h"
 
 namespace bmp {
 namespace {

@@ -2,9 +2,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "bmp.h"
-#include "detail/axis.h"
-#include "detail/header.h"
+#include "framework/bmp/bmp_source.h"
+#include "framework/bmp/detail/axis.h"
+#include "framework/bmp/detail/header.h"
+#include "framework/bmp/pixmap.h"
 
 // Uncompressed and bit-field pixels (every form but run-length), read a
 // bounded piece of a row at a time.

@@ -1,8 +1,8 @@
-#include "detail/store.h"
+#include "framework/bmp/detail/store.h"
 
 #include <sys/mman.h>
 
-#include "page_range.h"
+#include "framework/memory/page_range.h"
 
 namespace bmp {
 namespace {
@@ -19,7 +19,7 @@ constexpr uint64_t kMostStoreBytesPerFileByte = 64;
 void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t bytes)
 {
 #if defined(MADV_HUGEPAGE)
-    if (const PageRange pages = pagesInside(start, bytes, kHugePage); !pages.empty())
+    if (const memory::PageRange pages = memory::pagesInside(start, bytes, kHugePage); !pages.empty())
         ::madvise(pages.start(), pages.bytes(), MADV_HUGEPAGE);  // a hint; failure is harmless
 #endif
 }

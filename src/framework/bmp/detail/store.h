@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "pixmap.h"
+#include "framework/bmp/pixmap.h"
 
 namespace bmp {
 

@@ -1,4 +1,4 @@
-#include "designed_font.h"
+#include "framework/qt/controls/designed_font.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "region.h"
+#include "framework/qt/controls/region.h"
 
 #include <cstdint>
 #include <memory>
 
-#include "window_shape.h"
+#include "framework/qt/desktop/window_shape.h"
 
 // Exact in integers, in doubled coordinates around the centre: pixel (x, y)
 // lies inside when u^2 h^2 + v^2 w^2 < w^2 h^2, with u = 2x + 1 - (left +

@@ -1,7 +1,7 @@
 #pragma once
 #include <QRegion>
 
-#include "tform.h"
+#include "framework/qt/controls/tform.h"
 
 // A region of window pixels. The program holds it only until it hands it to
 // SetWindowRgn, which takes it over.

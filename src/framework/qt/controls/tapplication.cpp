@@ -1,4 +1,4 @@
-#include "tapplication.h"
+#include "framework/qt/controls/tapplication.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -6,13 +6,13 @@
 
 #include <climits>
 
-#include "activation.h"
-#include "app_title.h"
-#include "icon_resource.h"
-#include "qt_translations.h"
-#include "resource_pages.h"
-#include "scale_factor.h"
-#include "window_system.h"
+#include "framework/qt/builtin/icon_resource.h"
+#include "framework/qt/builtin/resource_pages.h"
+#include "framework/qt/desktop/activation.h"
+#include "framework/qt/desktop/app_title.h"
+#include "framework/qt/desktop/qt_translations.h"
+#include "framework/qt/desktop/scale_factor.h"
+#include "framework/qt/desktop/window_system.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tform.h"
+#include "framework/qt/controls/tform.h"
 
 class QApplication;
 

@@ -1,15 +1,14 @@
-#include "tbevel.h"
+#include "framework/qt/controls/tbevel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "accessibility.h"
-#include "syscolors.h"
+#include "framework/qt/controls/syscolors.h"
+#include "framework/qt/desktop/accessibility.h"
 
 // A frame line tells a screen reader nothing: it is left out.
 TBevel::TBevel(QWidget* parent) : QWidget(parent)
 {
-    accessibility::install();
     accessibility::leaveOut(this);
 }
 

@@ -1,12 +1,12 @@
-#include "tbitbtn.h"
+#include "framework/qt/controls/tbitbtn.h"
 
 #include <QBitmap>
 #include <QIcon>
 #include <QPixmap>
 #include <algorithm>
 
-#include "image_view.h"
-#include "resource_bitmap.h"
+#include "framework/qt/builtin/image_view.h"
+#include "framework/qt/builtin/resource_bitmap.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 void TBitBtn::setGlyphResource(const QString& resource)
 {
     glyphResource_ = resource;
-    const Pixmap pixels = loadResourceBitmap(resource);
+    const bmp::Pixmap pixels = loadResourceBitmap(resource);
     const QImage glyphs = imageView(pixels);
     if (glyphs.isNull()) {
         setIcon(QIcon());

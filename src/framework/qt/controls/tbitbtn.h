@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "tbutton.h"
+#include "framework/qt/controls/tbutton.h"
 
 // A button with a glyph left of its caption, the two centred together. The
 // glyph bitmap holds its images side by side, each as wide as the bitmap is

@@ -1,8 +1,8 @@
-#include "tbutton.h"
+#include "framework/qt/controls/tbutton.h"
 
 #include <QKeyEvent>
 
-#include "error_box.h"
+#include "framework/qt/controls/event_handler.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), DesignedFont(this)
 {

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "designed_font.h"
-#include "tobject.h"
+#include "framework/qt/controls/designed_font.h"
+#include "framework/qt/controls/tobject.h"
 
 // A push button. It takes the focus from the keyboard and when clicked;
 // Enter and the space bar click it while it has the focus. A button with

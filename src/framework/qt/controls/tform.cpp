@@ -1,15 +1,15 @@
-#include "tform.h"
+#include "framework/qt/controls/tform.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
-#include "accessibility.h"
-#include "activation.h"
-#include "app_title.h"
-#include "error_box.h"
-#include "tbutton.h"
+#include "framework/qt/controls/event_handler.h"
+#include "framework/qt/controls/tbutton.h"
+#include "framework/qt/desktop/accessibility.h"
+#include "framework/qt/desktop/activation.h"
+#include "framework/qt/desktop/app_title.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ MainFormRecord& mainForm()
 
 TForm::TForm(QWidget* parent) : QWidget(parent), DesignedFont(this)
 {
-    accessibility::install();
+    accessibility::describe<TForm>(accessibility::Kind::window);
     // A form is laid out as designed, left to right, even where the user's
     // language runs right to left, as Qt's own dialogs then do.
     setLayoutDirection(Qt::LeftToRight);

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "designed_font.h"
-#include "placement.h"
-#include "tobject.h"
+#include "framework/qt/controls/designed_font.h"
+#include "framework/qt/controls/tobject.h"
+#include "framework/qt/desktop/placement.h"
 
 class QCloseEvent;
 class QKeyEvent;

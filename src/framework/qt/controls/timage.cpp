@@ -1,20 +1,20 @@
-#include "timage.h"
+#include "framework/qt/controls/timage.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "accessibility.h"
-#include "error_box.h"
-#include "exception.h"
-#include "image_view.h"
-#include "resource_bitmap.h"
-#include "stretch.h"
-#include "window_shape.h"
+#include "framework/graphics/exception.h"
+#include "framework/graphics/stretch.h"
+#include "framework/qt/builtin/image_view.h"
+#include "framework/qt/builtin/resource_bitmap.h"
+#include "framework/qt/controls/event_handler.h"
+#include "framework/qt/desktop/accessibility.h"
+#include "framework/qt/desktop/window_shape.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    accessibility::install();
+    accessibility::describe<TImage>(accessibility::Kind::graphic);
     picture_.OnChange = [this] {
         if (picture_.Graphic() != wholeOf_)
             wholeSize_ = QSize();
@@ -103,7 +103,7 @@ void TImage::paintEvent(QPaintEvent* event)
     const TBitmap* bitmap = picture_.Graphic();
     if (!bitmap || bitmap->Empty())
         return;
-    const Pixmap& pixels = bitmap->Pixels();
+    const bmp::Pixmap& pixels = bitmap->Pixels();
     QImage image = imageView(pixels);
     // Sampled at load to the size shown: one held pixel per device pixel.
     if (stretch_ && image.size() == deviceSize())

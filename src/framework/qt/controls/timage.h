@@ -2,9 +2,9 @@
 #include <QWidget>
 #include <string>
 
-#include "tcanvas.h"
-#include "tobject.h"
-#include "tpicture.h"
+#include "framework/graphics/tcanvas.h"
+#include "framework/graphics/tpicture.h"
+#include "framework/qt/controls/tobject.h"
 
 class QPainter;
 

@@ -1,8 +1,10 @@
-#include "accessibility.h"
+#include "framework/qt/desktop/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,17 +51,29 @@ private:
     }
 };
 
-QAccessibleInterface* create(const QString& className, QObject* object)
+// The classes described, each with what it is told as.
+std::vector<std::pair<const QMetaObject*, accessibility::Kind>>& described()
+{
+    static std::vector<std::pair<const QMetaObject*, accessibility::Kind>> types;
+    return types;
+}
+
+// Qt asks with the object's own class first, then with each class it derives
+// from; the object's type answers at the first.
+QAccessibleInterface* create(const QString&, QObject* object)
 {
     QWidget* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("TForm"))
-        return new FormAccessible(widget);
-    // An image takes no focus and offers no action: a graphic, named by what
-    // the program says it shows.
-    if (className == QLatin1String("TImage"))
+    for (const auto& [type, kind] : described()) {
+        if (!widget->metaObject()->inherits(type))
+            continue;
+        if (kind == accessibility::Kind::window)
+            return new FormAccessible(widget);
+        // An image takes no focus and offers no action: a graphic, named by
+        // what the program says it shows.
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     return nullptr;
 }
 
@@ -67,13 +81,17 @@ QAccessibleInterface* create(const QString& className, QObject* object)
 
 namespace accessibility {
 
-void install()
+void describe(const QMetaObject& type, Kind kind)
 {
     static const bool installed = [] {
         QAccessible::installFactory(create);
         return true;
     }();
     (void)installed;
+    for (const auto& entry : described())
+        if (entry.first == &type)
+            return;
+    described().emplace_back(&type, kind);
 }
 
 void leaveOut(QWidget* control, bool leftOut)

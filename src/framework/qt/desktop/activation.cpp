@@ -1,4 +1,4 @@
-#include "activation.h"
+#include "framework/qt/desktop/activation.h"
 
 #include <QApplication>
 #include <QEvent>

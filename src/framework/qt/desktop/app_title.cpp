@@ -1,4 +1,4 @@
-#include "app_title.h"
+#include "framework/qt/desktop/app_title.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "framework/qt/desktop/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "placement_rules.h"
+#include "framework/qt/desktop/placement_rules.h"
 
 QRect centringScreen()
 {

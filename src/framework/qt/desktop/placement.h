@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "window_frame.h"
+#include "framework/qt/desktop/window_frame.h"
 
 class QWidget;
 

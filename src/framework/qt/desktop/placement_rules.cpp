@@ -1,4 +1,4 @@
-#include "placement_rules.h"
+#include "framework/qt/desktop/placement_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scale_factor.h"
+#include "framework/qt/desktop/scale_factor.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "framework/qt/desktop/window_frame.h"
 
 #include <xcb/xcb.h>
 

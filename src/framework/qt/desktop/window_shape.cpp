@@ -1,4 +1,4 @@
-#include "window_shape.h"
+#include "framework/qt/desktop/window_shape.h"
 
 #include <QPaintEvent>
 #include <QPainter>

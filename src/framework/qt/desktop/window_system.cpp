@@ -1,4 +1,4 @@
-#include "window_system.h"
+#include "framework/qt/desktop/window_system.h"
 
 #include <unistd.h>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "error_box.h"
-#include "message_window.h"
+#include "framework/qt/dialogs/error_box.h"
+#include "framework/qt/dialogs/message_window.h"
 
 void showErrorMessage(const std::string& message)
 {

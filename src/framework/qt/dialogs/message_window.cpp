@@ -1,8 +1,8 @@
-#include "message_window.h"
+#include "framework/qt/dialogs/message_window.h"
 
-#include "activation.h"
-#include "app_title.h"
-#include "placement.h"
+#include "framework/qt/desktop/activation.h"
+#include "framework/qt/desktop/app_title.h"
+#include "framework/qt/desktop/placement.h"
 
 QString messageText(const std::string& text)
 {

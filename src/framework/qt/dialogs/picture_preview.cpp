@@ -1,4 +1,4 @@
-#include "picture_preview.h"
+#include "framework/qt/dialogs/picture_preview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,10 +9,10 @@
 #include <exception>
 #include <mutex>
 
-#include "exception.h"
-#include "image_view.h"
-#include "stretch.h"
-#include "tbitmap.h"
+#include "framework/graphics/exception.h"
+#include "framework/graphics/stretch.h"
+#include "framework/graphics/tbitmap.h"
+#include "framework/qt/builtin/image_view.h"
 
 namespace {
 

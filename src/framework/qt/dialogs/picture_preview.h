@@ -20,27 +20,27 @@ public:
     // Shows the file, or nothing when it is no readable bitmap.
     void showFile(const QString& path);
 
-    // True while a picture is shown.
-    bool showsPicture() const { return showing_; }
     // The picture's size as shown below it ("" while none is shown).
     QString sizeText() const { return size_->text(); }
-    // The file of the latest answered request.
-    QString answeredFile() const { return answered_; }
 
 signals:
     // The latest request has been answered, with a picture or with nothing.
     void answered();
 
 private:
+    // The tests read whether a picture is shown and which request was
+    // answered last (tests/support/picture_preview_probe.h).
+    friend struct PicturePreviewProbe;
+
     struct Mailbox;
     void present(quint64 request, const QImage& image, QSize whole);
     void showNothing();
 
     QLabel* picture_;
     QLabel* size_;
-    bool showing_ = false;
+    bool showing_ = false;  // while a picture is shown
     QString requested_;
-    QString answered_;
+    QString answered_;  // the file of the latest answered request
     quint64 latest_ = 0;
     std::shared_ptr<Mailbox> mailbox_;
 };

@@ -1,5 +1,5 @@
-#include "show_message.h"
-#include "message_window.h"
+#include "framework/qt/dialogs/show_message.h"
+#include "framework/qt/dialogs/message_window.h"
 
 void ShowMessage(const std::string& text)
 {

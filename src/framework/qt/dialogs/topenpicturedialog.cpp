@@ -1,4 +1,4 @@
-#include "topenpicturedialog.h"
+#include "framework/qt/dialogs/topenpicturedialog.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "picture_preview.h"
-#include "placement.h"
+#include "framework/qt/desktop/placement.h"
+#include "framework/qt/dialogs/picture_preview.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#pragma once
-#include <QImage>
-
-#include "pixmap.h"
-
-// A view of the pixels for drawing, without a copy; it lives no longer than
-// pixels. Null for an empty pixmap.
-QImage imageView(const Pixmap& pixels);
