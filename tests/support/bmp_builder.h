@@ -27,7 +27,7 @@ struct BmpForm {
 std::vector<uint8_t> build(const BmpForm& form);
 
 // Rows of `values` (top row first, each a pixel value of `bits` bits) packed
-// as the file stores them: padded to 32 bits, bottom row first unless top_down.
+// as the file stores them: padded to 32 bits, bottom row first unless topDown.
 std::vector<uint8_t> packRows(const std::vector<std::vector<uint32_t>>& values, uint16_t bits, bool topDown);
 
 }  // namespace bmptest

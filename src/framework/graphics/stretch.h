@@ -17,7 +17,7 @@ namespace stretch {
 std::vector<int32_t> sources(int32_t size, int32_t shown);
 
 // The reader's sampling that stretches a width x height picture over
-// shown_width x shown_height pixels: sources() along each axis.
+// shownWidth x shownHeight pixels: sources() along each axis.
 bmp::Sampling sampling(int32_t width, int32_t height, int32_t shownWidth, int32_t shownHeight);
 
 }  // namespace stretch

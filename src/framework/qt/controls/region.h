@@ -15,7 +15,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 // From then on the window is drawn, and takes mouse input, only within the
 // region (a null region gives it back all its pixels): outside it the window
 // is cut away, or where the window system does not cut, transparent
-// (ShapeWindow). Set it before the window is first shown. Takes over the
+// (shapeWindow). Set it before the window is first shown. Takes over the
 // region and redraws the window when redraw is set. Returns nonzero on
 // success.
 int SetWindowRgn(HWND window, HRGN region, bool redraw);

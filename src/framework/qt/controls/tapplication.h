@@ -20,9 +20,10 @@ public:
     // Prepares the window system (unless the process already did) with the
     // icon "MAINICON" built into the program, the name of the program's
     // desktop entry (its app id on Wayland) and Qt's own texts in the user's
-    // language. Reads no command line, and keeps Qt from keeping
-    // settings of its own. Where no display can be opened, it says so and
-    // ends the process (StartWindowSystem).
+    // language. Reads no command line. Where no display can be opened, it
+    // says so and ends the process (startWindowSystem). It leaves Qt's
+    // settings alone: the file dialog keeps Qt from keeping any, before it
+    // first opens (TOpenPictureDialog::Execute).
     void Initialize();
 
     // Creates a form of class T, stores it in form, and builds its controls
@@ -32,7 +33,7 @@ public:
     // form; where it would not fit on its monitor at the scale factor the
     // window system started with, the window system starts again at the
     // largest whole factor of the desktop's at which it fits, times the
-    // user's own (RefittedScaleFactor), before the form is built anew.
+    // user's own (refittedScaleFactor), before the form is built anew.
     // The application destroys its forms when Run ends.
     template <class T>
     void CreateForm(T*& form)

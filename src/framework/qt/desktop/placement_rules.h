@@ -14,7 +14,7 @@
 QPoint centredIn(const QRect& area, const QSize& outer);
 
 // The client's top-left corner of a window whose client of that size, with
-// the window system's frame around it, is centred in area (CentredIn). All in
+// the window system's frame around it, is centred in area (centredIn). All in
 // one kind of pixel.
 QPoint centredClientIn(const QRect& area, const QSize& client, const QMargins& frame);
 
@@ -53,6 +53,6 @@ struct PixelScale {
 // area.
 QRect centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
 
-// ClientForOuterSize for a logical outer size and controls' room and a frame
+// clientForOuterSize for a logical outer size and controls' room and a frame
 // of device pixels: the logical client size.
 QSize clientForOuterSize(const PixelScale& scale, const QSize& outer, const QMargins& frame, const QSize& controls);

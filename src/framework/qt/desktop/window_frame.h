@@ -16,7 +16,7 @@ class QWidget;
 // Everything here is device pixels, as the window system counts them.
 
 // The frame around the window as the window system now reports it, settled
-// or not (SettledFrame tells): on X, the widths that the window manager
+// or not (settledFrame tells): on X, the widths that the window manager
 // publishes (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window
 // manager), those of the frame window that holds the client; elsewhere, Qt's
 // frame margins. None for a window that is not on the screen yet.
