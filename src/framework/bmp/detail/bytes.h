@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/bmp/detail/inside.h"
+
 #include <cstdint>
 
 // Little-endian fields of a bitmap file, whatever the byte order of the host.

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/bmp/detail/inside.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

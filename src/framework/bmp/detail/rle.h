@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/bmp/detail/inside.h"
+
 #include "framework/bmp/bmp_source.h"
 #include "framework/bmp/detail/axis.h"
 #include "framework/bmp/detail/header.h"

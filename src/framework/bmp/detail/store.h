@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/bmp/detail/inside.h"
+
 #include <cstdint>
 
 #include "framework/bmp/pixmap.h"
