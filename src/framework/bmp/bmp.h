@@ -118,7 +118,7 @@ public:
 
 private:
     struct Rows;
-    Status status_;
+    Status status_ = Status::empty;
     std::unique_ptr<Rows> rows_;
 };
 
