@@ -119,6 +119,8 @@ bool RowStream::holds(int32_t y) const
 
 int32_t RowStream::read(int32_t y, int32_t x, int32_t count, uint32_t* out)
 {
+    if (!rows_->reader)
+        return -1;
     return rows_->reader->read(y, rows_->columns, x, count, out);
 }
 

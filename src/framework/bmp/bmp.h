@@ -112,8 +112,8 @@ public:
     bool holds(int32_t y) const;
     // Writes the pixels [x, x + count) of picture row y to out, as far as the
     // file holds them: returns how many leading pixels were written (the rest
-    // are black and left untouched), or -1 when the file cannot be read.
-    // Not for a run-length picture.
+    // are black and left untouched), or -1 when the file cannot be read, and
+    // for a run-length picture or headers that could not be read.
     int32_t read(int32_t y, int32_t x, int32_t count, uint32_t* out);
 
 private:
