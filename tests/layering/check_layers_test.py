@@ -40,7 +40,7 @@ def main(source_root):
         write(root, "src/framework/bmp/bmp.cpp", '#include "framework/bmp/detail/header.h"\n')
         write(root, "tools/bmpdecode.cpp", '#include "framework/bmp/bmp.h"\n')
         write(root, "tests/support/helper.h")
-        write(root, "tests/reader/case_test.cpp", '#include "framework/bmp/bmp.h"\n#include "../support/helper.h"\n')
+        write(root, "tests/bmp/case_test.cpp", '#include "framework/bmp/bmp.h"\n#include "../support/helper.h"\n')
         code, out = run(root)
         expect(code == 0 and out == "", f"allowed arrows refused: {out}")
 
@@ -48,14 +48,14 @@ def main(source_root):
         write(root, "src/framework/qt/desktop/placement.cpp", '#include "framework/qt/controls/tform.h"\n')
         write(root, "src/framework/qt/controls/region.cpp", '#include "zorvan_00.h"\n')
         write(root, "tools/peek.cpp", '#include "framework/bmp/detail/header.h"\n')
-        write(root, "tests/reader/inside_test.cpp", '#include "framework/bmp/detail/header.h"\n')
+        write(root, "tests/bmp/inside_test.cpp", '#include "framework/bmp/detail/header.h"\n')
         write(root, "src/framework/qt/dialogs/box.cpp", '#include "placement.h"\n')
         code, out = run(root)
         expect(code == 1, f"broken arrows passed: {out}")
         for path, why in (("src/framework/qt/desktop/placement.cpp", "desktop does not stand on controls"),
                           ("src/framework/qt/controls/region.cpp", "controls does not stand on program"),
                           ("tools/peek.cpp", "detail/ is bmp's own"),
-                          ("tests/reader/inside_test.cpp", "detail/ is bmp's own"),
+                          ("tests/bmp/inside_test.cpp", "detail/ is bmp's own"),
                           ("src/framework/qt/dialogs/box.cpp", "is not written from src/")):
             expect(any(line.startswith(path + ":") and why in line for line in out.splitlines()),
                    f"{path} not named for '{why}': {out}")
@@ -66,7 +66,7 @@ def main(source_root):
         write(root, "links.txt", "zorvan_controls: zorvan_desktop;Qt6::Widgets;$<LINK_ONLY:zorvan_dialogs>\n"
                                  "zorvan_desktop: Qt6::Widgets;$<LINK_ONLY:zorvan_controls>\n")
         for path in ("src/framework/qt/desktop/placement.cpp", "src/framework/qt/controls/region.cpp",
-                     "tools/peek.cpp", "tests/reader/inside_test.cpp", "src/framework/qt/dialogs/box.cpp"):
+                     "tools/peek.cpp", "tests/bmp/inside_test.cpp", "src/framework/qt/dialogs/box.cpp"):
             os.remove(os.path.join(root, path))
         code, out = run(root, links)
         expect(code == 1 and out.strip() ==
