@@ -119,8 +119,7 @@ void Placement::ask(const QRect& client)
         asked_.reset();
         return;
     }
-    const std::optional<RequestNumber> number = requestClient(window_, client,
-                                                              managerPlacesTheClient_ ? QMargins() : frame());
+    const std::optional<RequestNumber> number = requestClient(window_, client.translated(amends_), frame());
     if (!number) {
         const PixelScale scale = centringScale();
         window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
@@ -141,7 +140,13 @@ void Placement::configured(ReportStamp stamp)
 // An answer that puts the window where it was asked ends the wait. One that
 // puts it elsewhere answers a request that was sent with the window where it
 // was no longer (Qt sends its own with what it last heard), or comes from a
-// manager that placed the window its own way; it is asked again, a few times.
+// manager that places windows its own way: i3 takes the position that it is
+// sent as the client's whatever the window's gravity, and fluxbox, asked
+// while it still places a new window, can put the frame where the client was
+// asked for and then keep it there. The window is asked for again, a few
+// times, with the request moved by how far the answer missed, which also
+// holds for later requests: a manager that misses the same way each time is
+// met from then on, and one that missed once is asked back.
 void Placement::judgeAnswer()
 {
     const QRect wanted = *asked_;
@@ -151,7 +156,7 @@ void Placement::judgeAnswer()
         return;
     }
     if (answer)
-        noticeManagerPlacingTheClient(wanted.topLeft(), answer->topLeft());
+        amends_ += wanted.topLeft() - answer->topLeft();
     ++askedAgain_;
     asked_.reset();
     ask(wanted);
@@ -268,26 +273,6 @@ void Placement::keepShownAgainWhereLeft()
     const std::optional<QRect> client = reportedClient(window_);
     if (client && !frame().isNull())
         ask(QRect(lastClient_, client->size()));
-}
-
-// A window manager can take a position that it is asked for as the client's
-// whatever gravity the window publishes (i3 does so for floating windows),
-// and then puts a window that asked for its frame's corner one frame off, up
-// and left: such a manager is sent the client's position from then on. The
-// answer to a request that Qt sent with what it last heard can look the same
-// (the client where the frame's corner was asked for at first); a manager
-// that then places the frame where the client was asked for is sent the
-// frame's corner again.
-void Placement::noticeManagerPlacingTheClient(const QPoint& wanted, const QPoint& answer)
-{
-    const QMargins frame = this->frame();
-    const QPoint corner(frame.left(), frame.top());
-    if (corner.isNull())
-        return;
-    if (answer == wanted - corner)
-        managerPlacesTheClient_ = true;
-    else if (answer == wanted + corner)
-        managerPlacesTheClient_ = false;
 }
 
 // Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor

@@ -76,7 +76,6 @@ private:
     bool frameBuiltInSteps(const QMargins& frame) const;
     bool sizeReportedLate() const;
     bool sizedByTheProgram() const;
-    void noticeManagerPlacingTheClient(const QPoint& wanted, const QPoint& answer);
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
     void publishNoBaseSize();
@@ -109,5 +108,7 @@ private:
     std::optional<QRect> asked_;
     std::optional<RequestNumber> askedNumber_;
     int askedAgain_ = 0;
-    bool managerPlacesTheClient_ = false;
+    // How far a request is moved from the client's place that it asks for:
+    // what the window manager's answers have missed by so far.
+    QPoint amends_;
 };
