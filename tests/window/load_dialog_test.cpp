@@ -126,6 +126,37 @@ TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
     EXPECT_EQ(form->OpenPictureDialog1.FileName, path("mine.bmp"));
 }
 
+// The name field is typed into while Qt does not count it as focused: the
+// completion pop-up holds the keyboard and forwards the keys to it, or the
+// window system has not given the dialog the focus yet, or took it for a
+// moment. The typed path is still the one opened, and it stays in the field
+// as typed, whether it leads through folders to a picture or names one
+// beside pictures whose names it begins.
+TEST_F(LoadDialogTest, PathTypedWithoutTheFocusIsTheOneOpened)
+{
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("pictures")));
+    for (const char* name : {"pictures/puzzle.bmp", "pictures/puzzle a.bmp", "pictures/puzzles.bmp", "puzzle.bmp"})
+        writePicture(name, 77);
+    for (const char* name : {"pictures/puzzle.bmp", "puzzle.bmp", "pictures/puzzle a.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString typed = QString::fromStdString(path(name));
+        QString shown;
+        bool open = true;
+        runLoad([&](QFileDialog* dialog) {
+            QLineEdit* field = nameField(dialog);
+            field->clearFocus();
+            field->selectAll();  // the file offered again, typed over
+            QTest::keyClicks(field, typed);
+            shown = field->text();
+            QTest::keyClick(field, Qt::Key_Return);
+            open = dialog->isVisible();
+        });
+        EXPECT_EQ(shown.toStdString(), typed.toStdString());
+        EXPECT_FALSE(open);
+        EXPECT_EQ(form->picpath, path(name));
+    }
+}
+
 TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
 {
     writeBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return coordinateColour(x, y, 2); });

@@ -22,6 +22,7 @@
 
 #include "framework/qt/desktop/placement.h"
 #include "framework/qt/dialogs/picture_preview.h"
+#include "framework/qt/dialogs/typed_name.h"
 
 namespace {
 
@@ -180,11 +181,13 @@ bool TOpenPictureDialog::Execute()
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name)
+    if (name) {
+        keepTypedName(dialog, *name);
         QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
         });
+    }
     if (!FileName.empty())
         preview->showFile(QString::fromStdString(FileName));
     showEveryColumnWhole(dialog, filterEntries(Filter));
