@@ -1,8 +1,10 @@
 """A path typed into the dialog of "LOAD" as fast as the keys can come, and
 confirmed with Return, opens that picture: the dialog closes and a game
-starts on it. On the way the name field's completion pop-up opens and closes
-at many keys (every folder of the path, and a picture among others whose
-names begin alike), which must neither lose a key nor take the Return."""
+starts on it, whether the keys come once the dialog has the focus or the
+moment after the click, before it has shown. On the way the name field's
+completion pop-up opens and closes at many keys (every folder of the path,
+and a picture among others whose names begin alike), which must neither lose
+a key nor take the Return."""
 
 import os
 import struct
@@ -47,11 +49,11 @@ def plays_on(board, picture, gap):
     return shown == list(range(1, 16)) and board[16] == gap
 
 
-def state(session, window, dialog):
+def state(session, window):
     """What the screen showed, for a failure's message."""
     shown = session.visible_windows(window.process.pid)
-    return (f"dialog {'shown' if dialog in shown else 'gone'}, program's windows {shown}, "
-            f"focus {session.focus():#x}")
+    names = [session.window_name(w) for w in shown if w != window.window]
+    return f"the program's windows besides the main one: {names or 'none'}, focus {session.focus():#x}"
 
 
 def run(session, bin_dir):
@@ -64,18 +66,24 @@ def run(session, bin_dir):
     gap = squares(os.path.join(bin_dir, "classik.bmp"))[16]
     window = MainWindow(session, bin_dir)
     window.start_classic_game()
-    for attempt in range(1, TRIES + 1):
-        print(f"-- try {attempt}: typing {path}")
-        dialog = open_by_button(session, window, "LOAD", "the file dialog", timeout=10)
-        wait_until("the dialog to take the focus", lambda: session.focus() == dialog, timeout=5)
+    # Typed once the dialog has the focus, and typed the moment after the
+    # click, before the dialog has even shown.
+    tries = [(n, False) for n in range(1, TRIES + 1)] + [(n, True) for n in range(TRIES + 1, 2 * TRIES + 1)]
+    for attempt, at_once in tries:
+        print(f"-- try {attempt}: typing {path}" + (" the moment after the click" if at_once else ""))
+        if at_once:
+            window.click_button("LOAD")
+        else:
+            dialog = open_by_button(session, window, "LOAD", "the file dialog", timeout=10)
+            wait_until("the dialog to take the focus", lambda: session.focus() == dialog, timeout=5)
         session.run("xdotool", "type", "--delay", "0", path)
         session.key("Return")
         try:
             wait_until("the dialog to close",
-                       lambda: dialog not in session.visible_windows(window.process.pid), timeout=10)
+                       lambda: session.visible_windows(window.process.pid) == [window.window], timeout=10)
             wait_until("a game on the typed picture", lambda: plays_on(window.board(), picture, gap), timeout=5)
         except Failure as failure:
-            raise Failure(f"try {attempt}: {failure}; last seen: {state(session, window, dialog)}") from None
+            raise Failure(f"try {attempt}: {failure}; last seen: {state(session, window)}") from None
         print("ok:     the dialog closed and the game is on the typed picture")
         # Back to a game on the classic picture, so that the next try sees
         # the typed picture's game begin.

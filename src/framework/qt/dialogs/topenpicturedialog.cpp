@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/qt/desktop/placement.h"
+#include "framework/qt/dialogs/early_keys.h"
 #include "framework/qt/dialogs/file_list_layout.h"
 #include "framework/qt/dialogs/picture_preview.h"
 #include "framework/qt/dialogs/typed_name.h"
@@ -62,6 +63,7 @@ bool TOpenPictureDialog::Execute()
     keepNoSettings();
     const QPointer<QWidget> owner = QApplication::activeWindow();
     QFileDialog dialog(owner);
+    const EarlyKeys earlyKeys(&dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
