@@ -7,13 +7,9 @@
 #include <QWindow>
 #include <cstring>
 
-namespace {
+#include "framework/qt/desktop/x11_connection.h"
 
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+namespace {
 
 constexpr uint8_t kSentFlag = 0x80;  // set on an event that a client sent
 
