@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bevel.h"
 #include "digits.h"
@@ -109,6 +110,35 @@ Design pixelDesign(const Grid& g, const Colours& k)
     return d;
 }
 
+// The figures of the larger sizes in the style of the 32 pixel design, whose
+// figures of one-pixel strokes fill the tile's face: as tall as most of the
+// face, strokes a sixth of the tile wide, and a number of two figures
+// narrowed to the face's width, as the pixel figures narrow the tens.
+constexpr float kFigureHeight = 0.6f;   // of the tile, the strokes' centre lines
+constexpr float kFigureWeight = 0.17f;  // of the tile
+// A stroke thinner than this many pixels is spread over two pixel rows and
+// reads as a pale blur.
+constexpr float kSolidStroke = 1.7f;
+constexpr float kFigureRoom = 0.78f;  // of the tile, the widest a number's ink may be
+
+Mark tileNumber(int n, Vec2 centre, float tile, Rgb ink)
+{
+    const float weight = std::max(tile * kFigureWeight, kSolidStroke);
+    std::vector<std::vector<Vec2>> paths = digits::strokePaths(n, centre, tile * kFigureHeight);
+    float left = centre.x, right = centre.x;
+    for (const std::vector<Vec2>& path : paths)
+        for (const Vec2& p : path)
+            left = std::min(left, p.x), right = std::max(right, p.x);
+    const float room = tile * kFigureRoom - weight;
+    if (right - left > room) {
+        const float narrowed = room / (right - left), middle = (left + right) / 2;
+        for (std::vector<Vec2>& path : paths)
+            for (Vec2& p : path)
+                p.x = middle + (p.x - middle) * narrowed;
+    }
+    return {Mark::Kind::strokes, std::move(paths), weight, plain(ink)};
+}
+
 Design smoothDesign(int size, const Colours& k)
 {
     const float s = float(size) / 32.0f;
@@ -127,9 +157,7 @@ Design smoothDesign(int size, const Colours& k)
         if (n == 16) {
             d.marks.push_back(cross(centre, float(tile) * 0.28f, float(tile) * 0.18f, k.cross));
         } else {
-            const float height = float(tile) * 0.5f;
-            d.marks.push_back(
-                {Mark::Kind::strokes, digits::strokePaths(n, centre, height), height * 0.17f, plain(k.number)});
+            d.marks.push_back(tileNumber(n, centre, float(tile), k.number));
         }
     }
     return d;

@@ -9,7 +9,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp_fields.h"
@@ -27,6 +30,23 @@ QImage themeIcon(int size)
     const std::string n = std::to_string(size);
     return QImage(QString::fromStdString(artworkPath("icons/hicolor/" + n + "x" + n + "/apps/zorvan.png")));
 }
+
+#ifdef ZORVAN_RSVG_CONVERT
+// The scalable icon drawn at size x size by librsvg, premultiplied, so that
+// no colour counts where nothing is drawn; a null image when it failed.
+QImage scalableIcon(int size)
+{
+    QProcess render;
+    render.start(QStringLiteral(ZORVAN_RSVG_CONVERT),
+                 {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"), QString::number(size),
+                  QString::fromStdString(artworkPath("icons/hicolor/scalable/apps/zorvan.svg"))});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0) {
+        ADD_FAILURE() << "rsvg-convert: " << render.readAllStandardError().toStdString();
+        return {};
+    }
+    return QImage::fromData(render.readAllStandardOutput()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+#endif
 
 // Qt widens 5- and 6-bit channels by shifting, without filling the low
 // bits, so 16-bit files may differ by up to 7 per channel.
@@ -144,15 +164,7 @@ TEST(Artwork, ScalableIconIsTheDesignOfTheLargerSizes)
 
 #ifdef ZORVAN_RSVG_CONVERT
     for (const int size : {256, 128}) {
-        QProcess render;
-        render.start(QStringLiteral(ZORVAN_RSVG_CONVERT),
-                     {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"), QString::number(size),
-                      QString::fromStdString(path)});
-        ASSERT_TRUE(render.waitForFinished(30000));
-        ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-        // Premultiplied, so that no colour counts where nothing is drawn.
-        const QImage drawn =
-            QImage::fromData(render.readAllStandardOutput()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn = scalableIcon(size);
         const QImage png = themeIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(drawn.size(), png.size()) << size;
         int64_t sum = 0, far = 0;
@@ -169,6 +181,76 @@ TEST(Artwork, ScalableIconIsTheDesignOfTheLargerSizes)
         EXPECT_LT(double(far) / (size * size), 0.01) << size;
     }
 #endif
+}
+
+// How the figures of an icon image read: their ink, each pixel counted by
+// how far it lies from the tiles' colour towards the figures', as a share of
+// the image; and their contrast, the share of that ink in pixels of at least
+// three quarters of the figures' full colour, where a figure is solid rather
+// than a blur.
+struct FigureInk {
+    double weight = 0, contrast = 0;
+};
+
+FigureInk figureInk(const QImage& image)
+{
+    // The colours of the icon's design: tile face C8CBD0, figures D01E1E.
+    const double tile[3] = {0xC8, 0xCB, 0xD0}, figure[3] = {0xD0, 0x1E, 0x1E};
+    double span = 0;
+    for (int c = 0; c < 3; ++c)
+        span += (figure[c] - tile[c]) * (figure[c] - tile[c]);
+    const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
+    double ink = 0, solid = 0;
+    for (int y = 0; y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x) {
+            const QRgb p = rgba.pixel(x, y);
+            if (qAlpha(p) < 255)
+                continue;
+            const double rgb[3] = {double(qRed(p)), double(qGreen(p)), double(qBlue(p))};
+            double along = 0;
+            for (int c = 0; c < 3; ++c)
+                along += (rgb[c] - tile[c]) * (figure[c] - tile[c]);
+            // Only pixels of the tiles' and figures' hues: not the green face
+            // or the dark edges, which lie elsewhere.
+            double off = 0;
+            for (int c = 0; c < 3; ++c) {
+                const double d = rgb[c] - tile[c] - along / span * (figure[c] - tile[c]);
+                off += d * d;
+            }
+            if (off > 40.0 * 40.0)
+                continue;
+            const double t = std::clamp(along / span, 0.0, 1.0);
+            ink += t;
+            solid += t >= 0.75 ? t : 0;
+        }
+    const double area = double(rgba.width()) * rgba.height();
+    return {ink / area, ink > 0 ? solid / ink : 0};
+}
+
+// Every size of the icon draws its figures in the style of the 32 pixel
+// design, whose figures are one solid pixel wide and fill the tiles: as much
+// ink for the size, as solid; the scalable icon drawn at 48 pixels as well.
+TEST(Artwork, EverySizeDrawsItsFiguresAsThe32PixelDesignDoes)
+{
+    const FigureInk design = figureInk(themeIcon(32));
+    ASSERT_GT(design.weight, 0.05);
+    ASSERT_GT(design.contrast, 0.95);
+    std::vector<std::pair<std::string, QImage>> images;
+    for (const int size : {48, 64, 128, 256})
+        images.emplace_back(std::to_string(size) + " px", themeIcon(size));
+#ifdef ZORVAN_RSVG_CONVERT
+    images.emplace_back("scalable at 48 px", scalableIcon(48));
+#endif
+    for (const auto& [name, image] : images) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(image.isNull());
+        const FigureInk ink = figureInk(image);
+        std::printf("%-18s weight %.3f (32 px: %.3f), contrast %.2f\n", name.c_str(), ink.weight, design.weight,
+                    ink.contrast);
+        EXPECT_GT(ink.weight, design.weight * 0.75);
+        EXPECT_LT(ink.weight, design.weight * 1.25);
+        EXPECT_GT(ink.contrast, 0.55);
+    }
 }
 
 }  // namespace

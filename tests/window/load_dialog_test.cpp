@@ -15,10 +15,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -126,6 +130,37 @@ TEST_F(LoadDialogTest, TypedPathWinsOverTheFileOfferedAgain)
     EXPECT_EQ(form->OpenPictureDialog1.FileName, path("mine.bmp"));
 }
 
+// The name field is typed into while Qt does not count it as focused: the
+// completion pop-up holds the keyboard and forwards the keys to it, or the
+// window system has not given the dialog the focus yet, or took it for a
+// moment. The typed path is still the one opened, and it stays in the field
+// as typed, whether it leads through folders to a picture or names one
+// beside pictures whose names it begins.
+TEST_F(LoadDialogTest, PathTypedWithoutTheFocusIsTheOneOpened)
+{
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("pictures")));
+    for (const char* name : {"pictures/puzzle.bmp", "pictures/puzzle a.bmp", "pictures/puzzles.bmp", "puzzle.bmp"})
+        writePicture(name, 77);
+    for (const char* name : {"pictures/puzzle.bmp", "puzzle.bmp", "pictures/puzzle a.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString typed = QString::fromStdString(path(name));
+        QString shown;
+        bool open = true;
+        runLoad([&](QFileDialog* dialog) {
+            QLineEdit* field = nameField(dialog);
+            field->clearFocus();
+            field->selectAll();  // the file offered again, typed over
+            QTest::keyClicks(field, typed);
+            shown = field->text();
+            QTest::keyClick(field, Qt::Key_Return);
+            open = dialog->isVisible();
+        });
+        EXPECT_EQ(shown.toStdString(), typed.toStdString());
+        EXPECT_FALSE(open);
+        EXPECT_EQ(form->picpath, path(name));
+    }
+}
+
 TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
 {
     writeBmp24(path("wide.bmp"), 640, 480, [](int32_t x, int32_t y) { return coordinateColour(x, y, 2); });
@@ -139,10 +174,10 @@ TEST_F(LoadDialogTest, PreviewShowsThePictureFittedAndItsSizeInPixels)
             QSize shown;
         };
         const Case cases[] = {
-            {"wide.bmp", QString::fromUtf8("640 × 480 pixels"), {200, 150}},
-            {"mine.bmp", QString::fromUtf8("300 × 300 pixels"), {200, 200}},
+            {"wide.bmp", QString::fromUtf8("640 × 480"), {200, 150}},
+            {"mine.bmp", QString::fromUtf8("300 × 300"), {200, 200}},
             {"absent.bmp", QString(), {0, 0}},
-            {"p_01.bmp", QString::fromUtf8("300 × 300 pixels"), {200, 200}},
+            {"p_01.bmp", QString::fromUtf8("300 × 300"), {200, 200}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -177,7 +212,7 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
                          [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
         heartbeat.start(10);
         EXPECT_TRUE(QTest::qWaitFor([&] { return PicturePreviewProbe::showsPicture(*preview); }, 10000));
-        EXPECT_EQ(preview->sizeText(), QString::fromUtf8("10000 × 10000 pixels"));
+        EXPECT_EQ(preview->sizeText(), QString::fromUtf8("10000 × 10000"));
         for (const char* odd : {"pipe.bmp", "zeros.bmp"}) {
             SCOPED_TRACE(odd);
             const QString file = QString::fromStdString(path(odd));
@@ -191,23 +226,38 @@ TEST_F(LoadDialogTest, NoFileHoldsTheDialogUp)
     EXPECT_LT(longestPause, 2000);
 }
 
-// The detailed list beside the preview shows every column whole, in the
-// user's language (the tests run once in each of several): the name, the
-// size, the type and the date of every entry, and each heading, side by side
-// without scrolling sideways.
+// The detailed list beside the preview, in the user's language and at the
+// desktop's factor (the tests run once in each of several), on a laptop's
+// screen: the size, the type and the date of every entry and each heading
+// whole, side by side without scrolling sideways, whatever the length of the
+// names; the name column takes what is left and shows each name whole or, if
+// it does not fit, elided in its middle with the whole name in its tooltip.
+// The side panel shows each place's name whole.
 TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
 {
-    writeBmp24(path("a picture with a rather long name.bmp"), 300, 300,
-               [](int32_t x, int32_t y) { return coordinateColour(x, y, 4); });
-    writeBytes(path("not a picture.bmp"), std::string(100, 'x'));
+    // Names of 60 characters, in English and German, beside shorter ones.
+    const char* const names[] = {
+        "a picture with a rather long name.bmp",
+        "not a picture.bmp",
+        "the harbour at dawn with the fishing boats coming home 1.bmp",
+        "Hafen in der Morgendämmerung mit heimkehrenden Booten 12.bmp",
+        "Überraschung für die Großeltern zum Weihnachtsfest 2027a.bmp",
+    };
+    for (const char* name : names) {
+        if (std::string(name) == "not a picture.bmp")
+            writeBytes(path(name), std::string(100, 'x'));
+        else
+            writeBmp24(path(name), 300, 300, [](int32_t x, int32_t y) { return coordinateColour(x, y, 4); });
+    }
     ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir(QStringLiteral("more pictures")));
     // Dates of two-digit hours, in either clock: before noon and after.
-    for (const auto& [name, hour] :
-         {std::pair{"a picture with a rather long name.bmp", 10}, {"not a picture.bmp", 22}}) {
+    int hour = 10;
+    for (const char* name : names) {
         QFile file(QString::fromStdString(path(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(
             file.setFileTime(QDateTime(QDate(2027, 12, 28), QTime(hour, 58, 8)), QFileDevice::FileModificationTime));
+        hour = hour == 10 ? 22 : 10;
     }
     runLoad([&](QFileDialog* dialog) {
         dialog->selectFile(QString::fromStdString(path("classik.bmp")));
@@ -215,13 +265,17 @@ TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->isVisible());
+        EXPECT_LE(dialog->frameGeometry().width(), dialog->screen()->availableGeometry().width());
         const QHeaderView* header = list->header();
         ASSERT_EQ(header->count(), 4);
         const int last = header->logicalIndex(header->count() - 1);
-        EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last), list->viewport()->width());
+        // The columns fill the list's width, no more and no less.
+        EXPECT_EQ(header->sectionPosition(last) + header->sectionSize(last), list->viewport()->width());
+        EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
         const QFontMetrics metrics(list->font());
         const QModelIndex root = list->rootIndex();
         ASSERT_GT(list->model()->rowCount(root), 10);
+        int elided = 0;
         for (int column = 0; column < header->count(); ++column) {
             const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
             EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), header->sectionSize(column) - 8)
@@ -230,9 +284,36 @@ TEST_F(LoadDialogTest, ListShowsEveryColumnWhole)
                 const QModelIndex item = list->model()->index(row, column, root);
                 const QRect cell = list->visualRect(item);
                 const QString text = item.data().toString();
-                EXPECT_LE(metrics.horizontalAdvance(text), cell.width() - 8)
-                    << text.toStdString() << " (column " << column << ")";
+                const int room = cell.width() - 8 - (column == 0 ? list->iconSize().width() : 0);
+                if (column > 0 || metrics.horizontalAdvance(text) <= room) {
+                    EXPECT_LE(metrics.horizontalAdvance(text), room)
+                        << text.toStdString() << " (column " << column << ")";
+                    continue;
+                }
+                // A name that does not fit: the whole of it in its tooltip.
+                ++elided;
+                QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+                QApplication::sendEvent(list->viewport(), &help);
+                EXPECT_EQ(QToolTip::text().toStdString(), text.toStdString());
+                QToolTip::hideText();
             }
+        }
+        // The name column keeps room for a name of some length.
+        EXPECT_GE(header->sectionSize(0), 20 * metrics.averageCharWidth());
+        std::printf("names elided: %d; name column %d px of %d\n", elided, header->sectionSize(0),
+                    list->viewport()->width());
+
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        ASSERT_GT(places->model()->rowCount(), 0);
+        // Every entry as the panel draws it, icon, name and margins.
+        EXPECT_LE(places->sizeHintForColumn(0), places->viewport()->width());
+        const QFontMetrics placeMetrics(places->font());
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QString place = places->model()->index(row, 0).data().toString();
+            EXPECT_LE(placeMetrics.horizontalAdvance(place) + places->iconSize().width() + 8,
+                      places->viewport()->width())
+                << place.toStdString();
         }
     });
 }

@@ -3,13 +3,20 @@
 // locale in the environment.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <ostream>
 
 #include "framework/qt/controls/tapplication.h"
@@ -32,13 +39,50 @@ struct QtTexts {
     QString cancel;  // the file dialog's button
     QString lookIn;  // the file dialog's folder label
     QString ok;      // the message box's button
+    QString none;    // the file dialog's preview without a picture
 };
 
 const QtTexts kTexts[] = {
-    {QLocale::C, "Cancel", "Look in:", "OK"},           {QLocale::English, "Cancel", "Look in:", "OK"},
-    {QLocale::German, "Abbrechen", "Suchen in:", "OK"}, {QLocale::Spanish, "Cancelar", "Ver en:", "Aceptar"},
-    {QLocale::Hebrew, "ביטול", "חפש בתוך:", "אישור"},
+    {QLocale::C, "Cancel", "Look in:", "OK", "(None)"},
+    {QLocale::English, "Cancel", "Look in:", "OK", "(None)"},
+    {QLocale::German, "Abbrechen", "Suchen in:", "OK", "(Keine)"},
+    {QLocale::Spanish, "Cancelar", "Ver en:", "Aceptar", "(Ninguna)"},
+    {QLocale::Hebrew, "ביטול", "חפש בתוך:", "אישור", "(ללא)"},
 };
+
+// Words of the file dialog's English texts that its German ones do not use.
+const char* const kEnglishWords[] = {"Look",   "File",    "Files",    "type",   "Open",      "Cancel",  "Size",
+                                     "Type",   "Date",    "Modified", "Folder", "Back",      "Forward", "Parent",
+                                     "Create", "New",     "List",     "View",   "None",      "pixels",  "Detail",
+                                     "Recent", "Sidebar", "Places",   "Show",   "Directory", "Kind",    "image"};
+
+// Every text that the dialog shows or tells: labels, buttons and their
+// tooltips, choices, headings, places and the entries of its list.
+QStringList shownTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (auto* label : dialog->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    for (auto* button : dialog->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            texts << button->text() << button->toolTip();
+    for (auto* choice : dialog->findChildren<QComboBox*>())
+        if (choice->isVisible())
+            texts << choice->currentText() << choice->toolTip();
+    for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->model())
+            continue;
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < model->rowCount(root); ++row)
+                texts << model->index(row, column, root).data().toString();
+        }
+    }
+    return texts;
+}
 
 class LocaleTest : public ::testing::Test {
 protected:
@@ -58,8 +102,17 @@ protected:
 
 TEST_F(LocaleTest, TheFileDialogSpeaksTheUsersLanguage)
 {
-    QString cancel, lookIn, filter;
+    QString cancel, lookIn, filter, preview;
+    QStringList texts;
     ModalWatcher watcher([&](QWidget* modal) {
+        // Once the folder is listed, with its entries' types.
+        if (auto* files = modal->findChild<QFileSystemModel*>()) {
+            const QModelIndex folder = files->index(static_cast<QFileDialog*>(modal)->directory().absolutePath());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !files->canFetchMore(folder) && files->rowCount(folder) > 0; }));
+        }
+        if (auto* picture = modal->findChild<QLabel*>(QStringLiteral("picture")))
+            preview = picture->text();
+        texts = shownTexts(modal);
         if (auto* buttons = modal->findChild<QDialogButtonBox*>())
             if (QPushButton* button = buttons->button(QDialogButtonBox::Cancel))
                 cancel = button->text();
@@ -76,6 +129,24 @@ TEST_F(LocaleTest, TheFileDialogSpeaksTheUsersLanguage)
     EXPECT_EQ(cancel, expected->cancel);
     EXPECT_EQ(lookIn, expected->lookIn);
     EXPECT_EQ(filter, "File type bmp (*.bmp)");
+    EXPECT_EQ(preview, expected->none);
+    // In German no English word but the program's own filter text and the
+    // names of files and folders.
+    if (expected->language != QLocale::German)
+        return;
+    QStringList ownTexts = {filter, QStringLiteral("File type bmp")};
+    const QFileInfoList entries = QDir::current().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        ownTexts << entry.fileName();
+    for (const QString& text : texts) {
+        if (ownTexts.contains(text) || QFileInfo::exists(text))
+            continue;
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts);
+        for (const char* english : kEnglishWords)
+            EXPECT_FALSE(words.contains(QString::fromLatin1(english), Qt::CaseInsensitive))
+                << english << " in " << text.toStdString();
+    }
+    EXPECT_GT(texts.size(), 20);
 }
 
 TEST_F(LocaleTest, MessageBoxesSpeakTheUsersLanguageAroundTheProgramsText)

@@ -20,6 +20,7 @@ import case_no_display
 import case_outline
 import case_placement
 import case_scale
+import case_typed_path
 from xsession import Failure, Session
 from window_managers import MANAGERS
 
@@ -35,6 +36,7 @@ CASES = {
     "centred": case_centred.run,
     "monitors": case_monitors.run,
     "scale": case_scale.run,
+    "typed_path": case_typed_path.run,
     "no_display": case_no_display.run,
     **case_compositor_outline.CASES,
 }

@@ -4,13 +4,14 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "framework/qt/desktop/x11_connection.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ template <typename Reply>
 XcbReply<Reply> owned(Reply* reply)
 {
     return XcbReply<Reply>(reply, &std::free);
-}
-
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
 }
 
 // The atom of the window manager's frame widths, _NET_FRAME_EXTENTS.

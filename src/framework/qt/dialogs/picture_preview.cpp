@@ -18,6 +18,21 @@ namespace {
 
 constexpr int kPreviewSide = 200;
 
+// The pane's words are the dialog's, in the language of the rest of it: Qt's
+// own translations, which hold no words of a picture preview of their own.
+// With no picture the pane says "(None)" with the word of the print dialog's
+// empty choice; a picture's size in pixels is its two numbers, which need no
+// word in any language.
+QString noPicture()
+{
+    return QStringLiteral("(%1)").arg(QCoreApplication::translate("QCupsJobWidget", "None"));
+}
+
+QString pictureSize(QSize whole)
+{
+    return QStringLiteral("%1 × %2").arg(whole.width()).arg(whole.height());
+}
+
 // The one worker thread of all previews: a new request drops the ones still
 // waiting, so at most one decode runs that nobody will see.
 QThreadPool& previewPool()
@@ -145,7 +160,7 @@ void PicturePreview::present(quint64 request, const QImage& image, QSize whole)
     } else {
         picture_->setText(QString());
         picture_->setPixmap(QPixmap::fromImage(image));
-        size_->setText(tr("%1 × %2 pixels").arg(whole.width()).arg(whole.height()));
+        size_->setText(pictureSize(whole));
         showing_ = true;
     }
     answered_ = requested_;
@@ -156,6 +171,6 @@ void PicturePreview::showNothing()
 {
     showing_ = false;
     picture_->setPixmap(QPixmap());
-    picture_->setText(tr("(None)"));
+    picture_->setText(noPicture());
     size_->setText(QString());
 }
