@@ -139,27 +139,48 @@ void Placement::configured(ReportStamp stamp)
 
 // An answer that puts the window where it was asked ends the wait. One that
 // puts it elsewhere answers a request that was sent with the window where it
-// was no longer (Qt sends its own with what it last heard), or comes from a
-// manager that places windows its own way: i3 takes the position that it is
-// sent as the client's whatever the window's gravity, and fluxbox, asked
-// while it still places a new window, can put the frame where the client was
-// asked for and then keep it there. The window is asked for again, a few
-// times, with the request moved by how far the answer missed, which also
-// holds for later requests: a manager that misses the same way each time is
-// met from then on, and one that missed once is asked back.
+// was no longer (Qt sends its own with what it last heard), is a step of the
+// window manager's on its way to the answer, or comes from a manager that
+// places windows its own way: i3 takes the position that it is sent as the
+// client's whatever the window's gravity, and fluxbox, asked while it still
+// places a new window, can put the frame where the client was asked for and
+// then keep it there. The window is asked for again, a few times; where an
+// answer misses by the frame's corner, or two answers in a row miss by the
+// same, the request is moved by that miss, which also holds for the window's
+// later requests. A report that finds the window
+// where it was asked while a moved request is on its way answers an earlier
+// one, and the wait goes on.
 void Placement::judgeAnswer()
 {
     const QRect wanted = *asked_;
     const std::optional<QRect> answer = reportedClient(window_);
-    if (answer == wanted || askedAgain_ >= askedAgainAtMost) {
-        asked_.reset();
+    if (answer == wanted && awaitingMoved_) {
+        awaitingMoved_ = false;
         return;
     }
-    if (answer)
-        amends_ += wanted.topLeft() - answer->topLeft();
+    if (answer == wanted || !answer || askedAgain_ >= askedAgainAtMost) {
+        asked_.reset();
+        lastMiss_.reset();
+        awaitingMoved_ = false;
+        return;
+    }
+    const QPoint miss = wanted.topLeft() - answer->topLeft();
+    const QMargins frame = this->frame();
+    const QPoint corner(frame.left(), frame.top());
+    // i3 misses by the frame's corner, and may not answer a request that it
+    // would answer the same way again.
+    const bool byTheFrame = !corner.isNull() && (miss == corner || miss == -corner);
+    const bool moved = byTheFrame || lastMiss_ == miss;
+    if (moved) {
+        amends_ += miss;
+        lastMiss_.reset();
+    } else {
+        lastMiss_ = miss;
+    }
     ++askedAgain_;
     asked_.reset();
     ask(wanted);
+    awaitingMoved_ = moved && asked_;
 }
 
 // The frame is read once for each look, as the window manager may publish
@@ -302,6 +323,8 @@ void Placement::hidden()
     news_.reset();
     asked_.reset();
     askedAgain_ = 0;
+    lastMiss_.reset();
+    awaitingMoved_ = false;
 }
 
 QMargins Placement::frame() const

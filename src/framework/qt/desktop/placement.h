@@ -111,4 +111,8 @@ private:
     // How far a request is moved from the client's place that it asks for:
     // what the window manager's answers have missed by so far.
     QPoint amends_;
+    // How far the last answer missed, while the next is awaited; whether the
+    // request on its way was moved by the misses.
+    std::optional<QPoint> lastMiss_;
+    bool awaitingMoved_ = false;
 };
