@@ -17,9 +17,8 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 
-from xsession import Failure, check, read_ppm, wait_until
+from xsession import Failure, check, read_ppm, settle, wait_until
 
 # The compositor's background: a colour that neither the program's pictures
 # nor its controls hold, and whose shades (a compositor's shadow over it)
@@ -307,13 +306,15 @@ def view_of(tree, pid):
     return None
 
 
-def wait_for_window(compositor, process, what, reference):
+def wait_for_window(compositor, process, what, reference, holds=None):
     """The compositor's screen once a new window is drawn on it, over what
-    the reference shows, and has settled."""
+    the reference shows, and has settled; where holds is given, once
+    holds(screen) is true as well, or the last screen seen by the deadline."""
     def read():
         if process.poll() is not None:
             raise Failure(f"{what}: the program ended with exit code {process.returncode}")
-        return compositor.screen()
+        return settled(what, compositor.screen, reference)
 
-    time.sleep(0.2)
-    return settled(what, read, reference)
+    if holds is None:
+        return read()
+    return settle(what, read, holds, show=lambda screen: f"drawn: {drawn_area(screen, reference)}")

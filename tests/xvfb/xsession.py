@@ -63,6 +63,35 @@ def wait_until(what, probe, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
+def settle(what, read, holds, timeout=10.0, interval=0.05, show=repr):
+    """Reads the state until holds(state), and returns the state that held;
+    at the deadline, prints the last state read and returns it, so that the
+    check that follows fails on what was last seen. The state is judged as
+    it is reached, never read once after a pause."""
+    seen = [None]
+
+    def probe():
+        seen[0] = read()
+        return holds(seen[0])
+
+    try:
+        wait_until(what, probe, timeout=timeout, interval=interval)
+    except Failure as failure:
+        print(f"not settled: {failure}; last seen: {show(seen[0])}")
+    return seen[0]
+
+
+def ended(process, what, timeout=10.0):
+    """The exit status of a process that is to end by itself within the
+    timeout; a sanitized program checks its memory for leaks on the way out,
+    which a loaded machine can stretch to seconds."""
+    timeout *= PATIENCE
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{what} still runs {timeout:.0f} s after it was asked to end") from None
+
+
 class Image:
     """RGB pixels, rows from the top."""
 
@@ -229,7 +258,7 @@ class Session:
         self.close()
 
     def run(self, *args):
-        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=20)
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=20 * PATIENCE)
         check(result.returncode == 0, f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout
 
@@ -334,7 +363,21 @@ class Session:
             previous[0] = now
             return now if same else None
 
-        return wait_until(what, steady, timeout=5, interval=0.2)
+        try:
+            return wait_until(what, steady, timeout=5, interval=0.2)
+        except Failure as failure:
+            raise Failure(f"{failure}; last seen: {previous[0]}") from None
+
+    def settled_outer_rectangle(self, window, what, holds, timeout=15):
+        """The window's outer rectangle, read each time it has settled, once
+        holds(outer) is true; the last one read where it is not true by the
+        deadline. A window manager under load can take its time over a
+        request and leave the window still for a while before it answers."""
+        def read():
+            self.settled_geometry(window, f"{what} to settle")
+            return self.outer_rectangle(window)
+
+        return settle(what, read, holds, timeout=timeout)
 
     def active_window(self):
         """The window the window manager holds active (_NET_ACTIVE_WINDOW), None
@@ -406,6 +449,12 @@ class Backdrop:
                     return lines
                 self.pending += chunk
 
-    def presses(self, timeout=0.5):
-        """[(x, y)] of the presses reported within timeout seconds."""
-        return [tuple(int(v) for v in line.split()[1:]) for line in self.lines(timeout) if line.startswith("press ")]
+    def presses(self, count=1, timeout=10.0):
+        """[(x, y)] of the presses reported, read until there are count of
+        them; those reported by the deadline where there are fewer."""
+        deadline = time.monotonic() + timeout * PATIENCE
+        presses = []
+        while len(presses) < count and time.monotonic() < deadline:
+            presses += [tuple(int(v) for v in line.split()[1:])
+                        for line in self.lines(min(0.5, deadline - time.monotonic())) if line.startswith("press ")]
+        return presses
