@@ -124,10 +124,22 @@ class MainWindow:
         deadline, the last board seen, for the check that follows to fail
         on."""
         board = settle(what, self.steady_board, lambda board: board != before and (holds is None or holds(board)),
-                       show=lambda board: "unchanged" if board == before else "cells changed: " + " ".join(
-                           str(n) for n in range(1, 17) if board[n] != before[n]))
+                       show=lambda board: self.describe_change(board, before))
         check(board != before, f"timed out waiting for {what}: the board did not change")
         return board
+
+    def describe_change(self, board, before):
+        """Which cells differ from before, and which other windows of the
+        program show (one over the board changes what a capture reads)."""
+        changed = [str(n) for n in range(1, 17) if board[n] != before[n]]
+        others = []
+        for window in self.session.visible_windows(self.process.pid):
+            if window != self.window:
+                try:
+                    others.append(f"{window:#x} {self.session.window_name(window)!r}")
+                except Failure:
+                    others.append(f"{window:#x}, gone")
+        return f"cells changed: {' '.join(changed) or 'none'}; other windows shown: {', '.join(others) or 'none'}"
 
     def board_after_move(self, board, cell, gap, what):
         """Clicks cell, next to the gap at cell gap, and returns (the board
