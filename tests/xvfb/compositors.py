@@ -17,6 +17,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 
 from xsession import Failure, check, read_ppm, settle, wait_until
 
@@ -227,18 +228,27 @@ class Sway:
             self.process = session.start(self.prefix + ["sway", "-c", config], env=env, cwd=self.runtime,
                                          stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.socket, self.ipc = wait_until("sway to take clients", self._sockets)
-        # sway names its XWayland's display only to what it starts.
-        self.msg("exec", "printenv DISPLAY > $XDG_RUNTIME_DIR/display")
+        self.asked = None
         self.x_display = wait_until("sway to name its XWayland", self._x_display)
         width, height = self.size
         wait_until("sway to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
 
     def _x_display(self):
+        """The display of sway's XWayland, None until sway has named it. sway
+        names it only to what it starts, and only once its XWayland is
+        ready, which a loaded machine can take seconds over: until then,
+        what it starts finds no DISPLAY, and it is asked again."""
         try:
             with open(os.path.join(self.runtime, "display")) as stream:
                 return stream.read().strip()
         except OSError:
-            return None
+            pass
+        if self.asked is None or time.monotonic() - self.asked > 2:
+            self.asked = time.monotonic()
+            # Written whole or not at all: renamed once printed.
+            self.msg("exec", "printenv DISPLAY > $XDG_RUNTIME_DIR/display.new && "
+                     "mv $XDG_RUNTIME_DIR/display.new $XDG_RUNTIME_DIR/display || rm -f $XDG_RUNTIME_DIR/display.new")
+        return None
 
     def _sockets(self):
         if self.process.poll() is not None:
