@@ -136,7 +136,8 @@ class MainWindow:
         for window in self.session.visible_windows(self.process.pid):
             if window != self.window:
                 try:
-                    others.append(f"{window:#x} {self.session.window_name(window)!r}")
+                    own, _ = self.session.geometry(window)
+                    others.append(f"{window:#x} {self.session.window_name(window)!r} {own[2]}x{own[3]} at {own[:2]}")
                 except Failure:
                     others.append(f"{window:#x}, gone")
         return f"cells changed: {' '.join(changed) or 'none'}; other windows shown: {', '.join(others) or 'none'}"
