@@ -229,7 +229,10 @@ class Sway:
                                          stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.socket, self.ipc = wait_until("sway to take clients", self._sockets)
         self.asked = None
-        self.x_display = wait_until("sway to name its XWayland", self._x_display)
+        try:
+            self.x_display = wait_until("sway to name its XWayland", self._x_display)
+        except Failure as failure:
+            raise Failure(f"{failure}; sway's log ends: {log_tail(self.log)}") from None
         width, height = self.size
         wait_until("sway to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
 

@@ -3,6 +3,7 @@ or without a window manager, the program started as a user starts it, and the
 screen read back through xprobe."""
 
 import os
+import random
 import re
 import select
 import shutil
@@ -15,6 +16,9 @@ import window_managers
 
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
+# The display numbers that the cases' X servers take.
+FIRST_DISPLAY = 100
+LAST_DISPLAY = 30000
 
 
 class Failure(Exception):
@@ -182,16 +186,25 @@ class Session:
         resets: it keeps what clients set on it (monitors, resources) when they
         leave, and a client that connects while the last one leaves (a window
         manager while the case polls the screen) is not refused by a reset."""
-        read_end, write_end = os.pipe()
         width, height = size or (SCREEN_WIDTH, SCREEN_HEIGHT)
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        # A display number of its own choosing, well above those that
+        # XWayland takes: wlroots (sway) gives its XWayland one of 0 to 32
+        # only, and fails to start it when the X servers of test runs side by
+        # side hold all of them. Xvfb refuses a number that is taken, and
+        # another is tried.
+        for _ in range(50):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", f":{random.randrange(FIRST_DISPLAY, LAST_DISPLAY)}", "-displayfd", str(write_end),
+                 "-noreset", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as stream:
+                number = stream.readline().strip()
+            if number.isdigit():
+                break
+            server.wait()
         self.processes.append(server)
-        with os.fdopen(read_end) as stream:
-            number = stream.readline().strip()
         check(number.isdigit(), "the private Xvfb did not report its display number")
         display = ":" + number
         # Clients started at once (a window manager) must find it answering.
