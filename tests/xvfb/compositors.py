@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Failure, check, read_ppm, settle, wait_until
+from xsession import Failure, Image, check, read_ppm, settle, wait_until
 
 # The compositor's background: a colour that neither the program's pictures
 # nor its controls hold, and whose shades (a compositor's shadow over it)
@@ -150,6 +150,18 @@ class Weston:
                 env=env, cwd=self.runtime, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.x_display = wait_until("weston to start its XWayland", self._x_display)
         wait_until("weston to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
+        # Its pointer, which it draws once the X pointer has moved over its
+        # output, and which would otherwise count as a window's pixels
+        # wherever it shows up after a screen read before: moved to the
+        # output's top-left corner, and waited for there.
+        background = Image(24, 24, bytes(BACKGROUND) * (24 * 24))
+
+        def pointer_drawn():
+            for point in ((1, 1), (0, 0)):
+                session.run("xdotool", "mousemove", *map(str, point))
+            return self.screen().crop(0, 0, 24, 24) != background
+
+        wait_until("weston to draw its pointer", pointer_drawn, interval=0.2)
 
     def _x_display(self):
         if self.process.poll() is not None:
