@@ -12,7 +12,7 @@ from accessibility_bus import AccessibilityBus
 from case_chooser import show_chooser
 from classic_picture import squares
 from main_window import MainWindow
-from xsession import Findings, check, wait_until
+from xsession import Findings, check, settle, wait_until
 
 BUTTONS = ["EXIT", "LOAD", "STANDART", "CLASSIK", "ABOUT", "UPDATE"]
 CHOOSER = "Standart picture"
@@ -33,9 +33,17 @@ def cell_names(main):
     return [child["name"] for child in main["children"][:16]]
 
 
-def image_changes(listener, timeout):
-    """[(index, name)] of the images renamed within timeout seconds."""
-    return [(index, name) for role, index, name in listener.changes(timeout) if role == "image"]
+def image_changes(listener, done, what):
+    """[(index, name)] of the images renamed, in the order announced, read
+    until done(changes) is true; the changes read by the deadline where it
+    is not."""
+    changes = []
+
+    def read():
+        changes.extend((index, name) for role, index, name in listener.changes(0.1) if role == "image")
+        return list(changes)
+
+    return settle(what, read, done)
 
 
 def names_on_screen(board, classic):
@@ -93,25 +101,31 @@ def run(session, bin_dir):
         found.expect(all(child["actions"] for child in main["children"][16:]), "every button offers its press")
 
         listener = bus.listen(pid)
-        board = window.start_classic_game()
+        board = window.start_classic_game(classic)
         on_screen = names_on_screen(board, classic)
         print(f"after CLASSIK the screen shows: {on_screen}")
         check("?" not in on_screen, "CLASSIK did not paint every cell with a square of the classic picture")
         named = cells_named(lambda names: "Empty" not in names)
         found.expect(named == on_screen, f"after CLASSIK each cell is named by what it shows: {named}")
-        announced = dict(image_changes(listener, timeout=2))
+        announced = dict(image_changes(listener, lambda changes: all(
+            dict(changes).get(n - 1) == on_screen[n - 1] for n in range(1, 17)), "a name change for each cell"))
         found.expect(all(announced.get(n - 1) == on_screen[n - 1] for n in range(1, 17)),
                      f"a name change was announced for each cell ({announced})")
 
-        window.click_cell(12)
-        moved = window.board_after_change(board, "the click on cell 12 to repaint")
+        moved, _ = window.board_after_move(board, 12, 16, "the click on cell 12 to repaint")
         on_screen = names_on_screen(moved, classic)
         check(on_screen[11] == "Gap", f"the click on cell 12 did not move its tile ({on_screen})")
         named = cells_named(lambda names: names[11] == "Gap")
         found.expect(named == on_screen, f"after the move each cell is named by what it shows: {named}")
-        changes = image_changes(listener, timeout=2)
-        found.expect(sorted(changes) == [(11, "Gap"), (15, on_screen[15])],
-                     f"the move announced the two cells it repainted, and only them ({changes})")
+        # What the move announced is all that came before what the next move
+        # announces: a program's messages reach the listener in order.
+        after, _ = window.board_after_move(moved, 8, 12, "the click on cell 8 to repaint")
+        next_move = {(7, "Gap"), (11, names_on_screen(after, classic)[11])}
+        changes = image_changes(listener, lambda changes: next_move <= set(changes), "the next move's name changes")
+        first = min((changes.index(change) for change in next_move if change in changes), default=len(changes))
+        found.expect(sorted(changes[:first]) == [(11, "Gap"), (15, on_screen[15])],
+                     f"the move announced the two cells it repainted, and only them ({changes[:first]}, "
+                     f"then {changes[first:]})")
 
         show_chooser(session, window)
 

@@ -7,7 +7,7 @@ window managers draw are counted in device pixels."""
 
 from case_chooser import GRID_HEIGHT, GRID_WIDTH, OUTER_HEIGHT, OUTER_WIDTH
 from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow
-from xsession import Failure, Findings, check, wait_until
+from xsession import Findings, check, wait_until
 
 # A centre that an odd leftover puts half a pixel off, and a position in whole
 # device-independent pixels, each cost up to a pixel of the centre's own
@@ -50,30 +50,11 @@ def off_centre(screen, outer):
     return outer[0] - expected[0], outer[1] - expected[1]
 
 
-def settled_where(session, window, what, holds):
-    """The window's outer rectangle once it has settled where holds(outer)
-    is true, or the last one seen if it does not within the deadline. A
-    window manager under load can take its time over a client's request and
-    leave the window still for a while before it does, and the file dialog
-    grows once its folder is listed, which a loaded machine can take seconds
-    over."""
-    seen = [None]
-
-    def probe():
-        session.settled_geometry(window, f"{what} to settle")
-        seen[0] = session.outer_rectangle(window)
-        return holds(seen[0])
-
-    try:
-        wait_until(what, probe, timeout=15)
-    except Failure:
-        pass
-    return seen[0]
-
-
 def expect_centred(found, session, screen, window, what, size=None):
     """Checks the window's outer rectangle against the screen's centre, and
-    against the outer size that size(frame widths) gives, and returns it."""
+    against the outer size that size(frame widths) gives, and returns it,
+    once it has settled where both hold: the file dialog grows once its
+    folder is listed, which a loaded machine can take seconds over."""
     def expected_size():
         return size(session.frame_widths(window)) if size else None
 
@@ -82,7 +63,7 @@ def expect_centred(found, session, screen, window, what, size=None):
         return (max(map(abs, off_centre(screen, outer))) <= TOLERANCE
                 and (wanted is None or all(abs(outer[2 + i] - wanted[i]) <= TOLERANCE for i in (0, 1))))
 
-    outer = settled_where(session, window, what, holds)
+    outer = session.settled_outer_rectangle(window, what, holds)
     off = off_centre(screen, outer)
     found.expect(max(map(abs, off)) <= TOLERANCE,
                  f"{what}: the outer frame {outer[2]}x{outer[3]} (frame widths {session.frame_widths(window)}) at "
@@ -108,6 +89,8 @@ def run(session, bin_dir):
           f"the main window is {window.width}x{window.height}, no whole factor of {WIDTH}x{HEIGHT}")
     print(f"screen {screen[0]}x{screen[1]}, factor {factor}")
     expected = centred(screen, (window.width, window.height))
+    window.settled_geometry("the main window to be centred", lambda geometry: max(
+        abs(geometry[0][0] - expected[0]), abs(geometry[0][1] - expected[1])) <= TOLERANCE)
     off = (window.x - expected[0], window.y - expected[1])
     found.expect(max(map(abs, off)) <= TOLERANCE,
                  f"the main window at {window.x},{window.y}, {off[0]:+d},{off[1]:+d} from the centre {expected}")
@@ -124,7 +107,7 @@ def run(session, bin_dir):
     close(session, chooser, "the chooser")
     again = open_window(session, window, "STANDART", factor, "the chooser to be shown again")
     check(again == chooser, "STANDART showed a second chooser window")
-    outer = settled_where(session, chooser, "the chooser shown again", lambda outer: outer == first)
+    outer = session.settled_outer_rectangle(chooser, "the chooser shown again", lambda outer: outer == first)
     found.expect(outer == first, f"the chooser shown again at {outer}, where it was left ({first})")
     close(session, chooser, "the chooser")
 

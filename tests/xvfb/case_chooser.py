@@ -7,8 +7,8 @@ gap is at 12 or 15."""
 import os
 
 from classic_picture import squares
-from main_window import MainWindow, open_by_button, show_board
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Findings, check, wait_until
+from main_window import MainWindow, open_by_button, show_board, slid
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Findings, check, settle, wait_until
 
 TITLE = "Standart picture"
 OUTER_WIDTH = 410
@@ -43,17 +43,21 @@ def run(session, bin_dir):
     gap = classic[16]
     window = MainWindow(session, bin_dir)
 
-    board = window.start_classic_game()
-    window.click_cell(12)
-    board = window.board_after_change(board, "the click on cell 12 to repaint")
+    board = window.start_classic_game(classic)
+    board, _ = window.board_after_move(board, 12, 16, "the click on cell 12 to repaint")
     check(board[12] == gap, f"the gap did not move to cell 12 ({show_board(board, classic)})")
 
     chooser = show_chooser(session, window)
     name = session.window_name(chooser)
     found.expect(name == TITLE, f"the chooser is captioned {name!r}")
+
+    def centred(frame):
+        width, height = expected_outer_size(session.frame_widths(chooser))
+        return frame == (max(0, (SCREEN_WIDTH - width) // 2), max(0, (SCREEN_HEIGHT - height) // 2), width, height)
+
     # The window manager may still be placing its frame.
-    client, _ = session.settled_geometry(chooser, "the chooser to settle")
-    frame = session.outer_rectangle(chooser)
+    frame = session.settled_outer_rectangle(chooser, "the chooser's first showing to be centred", centred)
+    client, _ = session.geometry(chooser)
     widths = session.frame_widths(chooser)
     print(f"chooser first shown: window {client}, with its frame {frame} (frame widths {widths})")
     # Without a window manager there is no frame: the window is all of it.
@@ -67,18 +71,12 @@ def run(session, bin_dir):
         # the one below thumbnail 1, not like the background. A compositing
         # manager (mutter) may show the window for a moment as it was before
         # its frame fitted it, the grid a few rows off, before its last frame.
-        lines = [None]
-
-        def drawn():
+        def lines():
             image = session.grab(client[0], client[1], GRID_WIDTH, GRID_HEIGHT)
-            lines[0] = (image.pixel(60, 130), image.pixel(60, 390))
-            return lines[0][0] == lines[0][1] != MAROON
+            return image.pixel(60, 130), image.pixel(60, 390)
 
-        try:
-            wait_until("the chooser's bevels to be drawn", drawn, timeout=5)
-        except Failure:
-            pass
-        top_line, bottom_line = lines[0]
+        top_line, bottom_line = settle("the chooser's bevels to be drawn", lines,
+                                       lambda seen: seen[0] == seen[1] != MAROON, timeout=5)
         found.expect(bottom_line == top_line and bottom_line != MAROON,
                      f"the bevel below thumbnail 7 shows {bottom_line}, the one below thumbnail 1 {top_line}")
     left = max(0, (SCREEN_WIDTH - width) // 2)
@@ -89,21 +87,25 @@ def run(session, bin_dir):
     # (gap before closing, whether closing moves the tile of cell 16 into it)
     for gap_cell, moves in ((12, True), (15, True), (16, False)):
         if gap_cell == 15:
-            window.click_cell(15)
-            board = window.board_after_change(board, "the click on cell 15 to repaint")
+            board, _ = window.board_after_move(board, 15, 16, "the click on cell 15 to repaint")
             check(board[15] == gap, "the gap did not move to cell 15")
         if gap_cell != 12:
             shown = show_chooser(session, window)
             check(shown == chooser, "STANDART showed a second chooser window")
-            again = session.outer_rectangle(chooser)
+            again = session.settled_outer_rectangle(chooser, "the chooser shown again",
+                                                    lambda again: again[:2] == frame[:2])
             found.expect(again[:2] == frame[:2], f"shown again at {again[:2]}, where it was first ({frame[:2]})")
         close_chooser(session, chooser)
-        after = window.board_after_quiet()
         if moves:
+            after = window.board_after_change(board, f"closing the chooser with the gap at {gap_cell} to repaint",
+                                              holds=lambda after: after == slid(board, 16, gap_cell))
             held = found.expect(after[16] == gap and after[gap_cell] == board[16],
                                 f"closing the chooser with the gap at {gap_cell} moved the tile of cell 16 into it")
         else:
-            held = found.expect(after == board, "closing the chooser with the gap at 16 changed nothing")
+            # Judged by the move of a click after it: the program handles
+            # the close first.
+            after, expected = window.board_after_move(board, 15, 16, "the click on cell 15 after the close to repaint")
+            held = found.expect(after == expected, "closing the chooser with the gap at 16 changed nothing")
         held = found.expect(window.process.poll() is None, "closing the chooser did not end the program") and held
         if not held:
             break

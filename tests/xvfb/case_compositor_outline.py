@@ -26,6 +26,14 @@ ELLIPSE = sum(1 for y in range(HEIGHT) for x in range(WIDTH) if ellipse_value(x,
 ELLIPSE_SIZE = (723, 424)
 
 
+def ellipse_drawn(screen, reference):
+    """Whether what is drawn over the reference is the ellipse: its extent
+    and its count of pixels."""
+    count, box = drawn_area(screen, reference)
+    return (box is not None and abs(box[2] - ELLIPSE_SIZE[0]) <= 1 and abs(box[3] - ELLIPSE_SIZE[1]) <= 1
+            and abs(count - ELLIPSE) <= ELLIPSE // 200)
+
+
 def check_ellipse(found, screen, reference, where):
     count, box = drawn_area(screen, reference)
     check(box is not None, f"{where}: nothing of the window is drawn")
@@ -75,7 +83,8 @@ def start_program(compositor, bin_dir, native, what):
     check(os.access(program, os.X_OK), f"{program} is not built")
     reference = compositor.screen()
     process = compositor.start([program], native=native)
-    return process, wait_for_window(compositor, process, what, reference), reference
+    screen = wait_for_window(compositor, process, what, reference, holds=lambda screen: ellipse_drawn(screen, reference))
+    return process, screen, reference
 
 
 def stop(process):

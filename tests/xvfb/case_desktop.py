@@ -5,12 +5,11 @@ found them."""
 
 import os
 import shutil
-import time
 
 from case_chooser import show_chooser
 from classic_picture import squares
-from main_window import MainWindow, cell_centre, open_by_button
-from xsession import Findings, check, wait_until
+from main_window import MainWindow, cell_centre, open_by_button, slid
+from xsession import Findings, wait_until
 
 PICTURES = ["classik.bmp"] + [f"p_{n:02d}.bmp" for n in range(1, 10)]
 
@@ -106,9 +105,10 @@ def run(session, bin_dir):
     expect_names(found, session, window, "zorvan", "zorvan")
     expect_icon(found, session, window)
 
-    board = window.start_classic_game()
+    board = window.start_classic_game(classic)
     left_click_with_right_in_between(session, window, 12)
-    moved = window.board_after_change(board, "the left click with a right press and release in between to repaint")
+    moved = window.board_after_change(board, "the left click with a right press and release in between to repaint",
+                                      holds=lambda seen: seen == slid(board, 12, 16))
     found.expect(moved[12] == gap and moved[16] == board[12],
                  "a left click on cell 12 with a right press and release in between moved its tile")
     board = moved
@@ -125,7 +125,8 @@ def run(session, bin_dir):
     session.run("xdotool", "windowmove", str(chooser), "0", "0")
     wait_until("the chooser to move off the board", lambda: session.geometry(chooser)[1][0] <= 0, timeout=5)
     window.click_cell(8)
-    after = window.board_after_change(board, "the click on the main window to repaint")
+    after = window.board_after_change(board, "the click on the main window to repaint",
+                                      holds=lambda seen: seen == slid(board, 16, 12))
     found.expect(after[16] == gap and after[12] == board[16],
                  "a click on the main window with the chooser open activated it")
     found.expect(session.viewable(chooser), "the chooser stayed open")
@@ -136,7 +137,6 @@ def run(session, bin_dir):
     window.click_button("EXIT")
     code = window.wait_exit()
     found.expect(code == 0, f"EXIT ended the program with exit code {code}")
-    time.sleep(0.2)
     for name, folder in folders.items():
         left = files_under(folder)
         found.expect(not left, f"the run left {name} as it found it ({left})")

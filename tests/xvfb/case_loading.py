@@ -12,8 +12,8 @@ import time
 
 from case_chooser import show_chooser
 from classic_picture import squares
-from main_window import HEIGHT, MainWindow, WIDTH, cell_origin, open_by_button
-from xsession import Failure, Findings, check, wait_until
+from main_window import HEIGHT, MainWindow, WIDTH, open_by_button, shows_squares
+from xsession import Failure, Findings, check, ended, settle, wait_until
 
 MAROON = (128, 0, 0)
 THUMBNAILS = [(10, 10), (140, 10), (270, 10), (10, 140), (140, 140), (270, 140), (10, 270), (140, 270), (270, 270)]
@@ -61,16 +61,19 @@ def open_dialog(session, window):
     return open_by_button(session, window, "LOAD", "the file dialog", timeout=10)
 
 
+def others(session, window):
+    """The windows of the program shown besides the main one."""
+    return [w for w in session.visible_windows(window.process.pid) if w != window.window]
+
+
 def load(session, window, path):
-    """Types the path into the dialog of "LOAD" and confirms it; returns the
-    windows of the program other than the main one afterwards."""
+    """Types the path into the dialog of "LOAD" and confirms it, and waits
+    for the dialog to close."""
     dialog = open_dialog(session, window)
     wait_until("the dialog to take the focus", lambda: session.focus() == dialog, timeout=5)
     session.run("xdotool", "type", "--delay", "5", path)
     session.key("Return")
     wait_until("the dialog to close", lambda: dialog not in session.visible_windows(window.process.pid), timeout=10)
-    time.sleep(0.3)
-    return [w for w in session.visible_windows(window.process.pid) if w != window.window]
 
 
 def shown(session, window):
@@ -87,19 +90,24 @@ def close_box(session, box):
 
 
 def pipe_at_load(session, bin_dir, found):
+    classic = squares(os.path.join(bin_dir, "classik.bmp"))
     window = MainWindow(session, bin_dir)
     pipe = os.path.join(session.workdir, "pipe.bmp")
     os.mkfifo(pipe)
-    before = window.board()
+    before = window.start_classic_game(classic)
     started = time.monotonic()
-    boxes = load(session, window, pipe)
+    load(session, window, pipe)
+    boxes = settle("the error box to show", lambda: others(session, window), lambda boxes: boxes)
     found.expect(len(boxes) == 1, f"LOAD of a named pipe showed {len(boxes)} error box(es)")
     if boxes:
         name = session.window_name(boxes[0])
         found.expect(name == "zorvan", f"the box is captioned {name!r}, the application title")
         close_box(session, boxes[0])
     found.expect(time.monotonic() - started < 15, "LOAD of a pipe came back at once")
-    found.expect(window.board_after_quiet() == before, "the failed LOAD left the board as it was")
+    # Judged by the move of a click after it: the program has handled the
+    # LOAD once that move shows.
+    after, expected = window.board_after_move(before, 12, 16, "the click on cell 12 after LOAD to repaint")
+    found.expect(after == expected, "the failed LOAD left the board as it was")
     window.click_button("EXIT")
     code = window.wait_exit()
     found.expect(code == 0, f"EXIT still ended the program (exit code {code})")
@@ -111,19 +119,27 @@ def pipe_at_startup(session, bin_dir, found):
     os.remove(os.path.join(folder, "p_05.bmp"))
     os.mkfifo(os.path.join(folder, "p_05.bmp"))
     process = session.start([os.path.join(folder, "zorvan")])
-    windows = wait_until("the main window and one error box", lambda: (
+    wait_until("the main window and one error box", lambda: (
         lambda shown: shown if len(shown) >= 2 else None)(session.visible_windows(process.pid)), timeout=15)
-    time.sleep(0.5)
+
+    def main_window():
+        sizes = {w: session.settled_geometry(w)[0] for w in session.visible_windows(process.pid)}
+        return next((w for w, g in sizes.items() if g[2:] == (WIDTH, HEIGHT)), None), sizes
+
+    main, sizes = settle("the main window to settle", main_window, lambda seen: seen[0] is not None)
+    check(main is not None, f"no main window among {sizes}")
+    x, y = sizes[main][:2]
+
+    def colours():
+        image = session.grab(x, y, WIDTH, HEIGHT)
+        return len(set(image.rgb[i:i + 3] for i in range(0, len(image.rgb), 3 * 97)))
+
+    found.expect(settle("the main window to be painted", colours, lambda count: count > 10) > 10,
+                 "the main window is painted while the box is up")
+    # The start-up is through once the main window is painted.
     windows = session.visible_windows(process.pid)
     found.expect(len(windows) == 2, f"start-up showed {len(windows)} windows, expected the main window and one box")
-    sizes = {w: session.geometry(w)[0] for w in windows}
-    main = next((w for w, g in sizes.items() if g[2:] == (WIDTH, HEIGHT)), None)
-    check(main is not None, f"no main window among {sizes}")
     box = next(w for w in windows if w != main)
-    x, y = sizes[main][:2]
-    image = session.grab(x, y, WIDTH, HEIGHT)
-    colours = set(image.rgb[i:i + 3] for i in range(0, len(image.rgb), 3 * 97))
-    found.expect(len(colours) > 10, "the main window is painted while the box is up")
     close_box(session, box)
 
     class Started:
@@ -135,17 +151,22 @@ def pipe_at_startup(session, bin_dir, found):
     window.click = lambda cx, cy: session.click(x + cx, y + cy)
     window.last_click = (0.0, -100, -100)
     chooser = show_chooser(session, window)
-    wait_until("the chooser to settle", lambda: session.geometry(chooser) == session.geometry(chooser), timeout=2)
-    cx, cy = session.geometry(chooser)[0][:2]
-    time.sleep(0.3)
-    shown = session.grab(cx, cy, 400, 400)
-    for n, (left, top) in enumerate(THUMBNAILS, start=1):
+
+    def thumbnails():
+        """Whether each thumbnail is empty, once the chooser has settled."""
+        cx, cy = session.settled_geometry(chooser, "the chooser to settle")[0][:2]
+        shown = session.grab(cx, cy, 400, 400)
         # Below the line on the thumbnail's top row.
-        part = shown.crop(left, top + 1, 120, 119)
-        empty = all(part.pixel(px, py) == MAROON for py in range(0, 119, 7) for px in range(0, 120, 7))
-        found.expect(empty == (n >= 5), f"thumbnail {n} is {'empty' if empty else 'a picture'}")
+        parts = (shown.crop(left, top + 1, 120, 119) for left, top in THUMBNAILS)
+        return [all(part.pixel(px, py) == MAROON for py in range(0, 119, 7) for px in range(0, 120, 7))
+                for part in parts]
+
+    empty = settle("the chooser's thumbnails to be drawn", thumbnails,
+                   lambda empty: empty == [n >= 5 for n in range(1, 10)])
+    for n in range(1, 10):
+        found.expect(empty[n - 1] == (n >= 5), f"thumbnail {n} is {'empty' if empty[n - 1] else 'a picture'}")
     window.click_button("EXIT")
-    found.expect(process.wait(timeout=5) == 0, "EXIT ended the program")
+    found.expect(ended(process, "zorvan") == 0, "EXIT ended the program")
 
 
 def huge_picture(session, bin_dir, found):
@@ -154,9 +175,12 @@ def huge_picture(session, bin_dir, found):
     window = MainWindow(session, bin_dir)
     game = window.start_classic_game()
     before = resident_kib(window.process.pid)
-    boxes = load(session, window, path)
+    load(session, window, path)
+    board = window.board_after_change(game, "the game on the huge picture to paint",
+                                      holds=lambda board: not any(board[n] == game[n] for n in range(1, 16)))
+    # A box would have shown before the game started.
+    boxes = others(session, window)
     found.expect(not boxes, "LOAD of the 10000 x 10000 picture showed no box")
-    board = window.board_after_change(game, "the game on the huge picture to paint")
     after = resident_kib(window.process.pid)
     print(f"resident memory {before} kiB before, {after} kiB after the game on the 10000 x 10000 picture")
     if sanitized(window.process.pid):
@@ -176,8 +200,9 @@ def huge_picture(session, bin_dir, found):
     window.click_button("LOAD")
     session.run("xdotool", "type", "--delay", "5", classic)
     session.key("Return")
-    played = window.board_after_change(board, "the typed picture to start a game")
     known = squares(classic)
+    played = window.board_after_change(board, "the typed picture to start a game",
+                                       holds=lambda played: shows_squares(played, known))
     shown = sorted(s for n in range(1, 16) for s in range(1, 16) if played[n] == known[s])
     found.expect(shown == list(range(1, 16)) and played[16] == known[16],
                  "the game is on the typed picture, not on the one offered again")

@@ -5,7 +5,7 @@ import os
 import signal
 import subprocess
 
-from xsession import Findings, check, wait_until
+from xsession import Findings, ended, wait_until
 
 
 def run(session, bin_dir):
@@ -20,9 +20,6 @@ def run(session, bin_dir):
     wait_until("the main window to show", mapped)
     session.server.send_signal(signal.SIGTERM)
     session.server.wait(timeout=10)
-    try:
-        code = program.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        check(False, "the program still runs 10 s after its X server ended")
+    code = ended(program, "the program, its X server gone,")
     found.expect(code >= 0, f"the program ended with status {code} (a negative status is the signal that killed it)")
     found.done()

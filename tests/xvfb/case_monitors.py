@@ -67,14 +67,16 @@ def run(session, bin_dir):
         set_monitors(session, monitors)
         window = MainWindow(session, bin_dir)
         expected = centred(primary, (WIDTH, HEIGHT))
+        window.settled_geometry(f"{what}: the main window to be centred",
+                                lambda geometry: geometry[0][:2] == expected)
         found.expect((window.x, window.y) == expected,
                      f"{what}: the main window at {window.x},{window.y}, expected {expected}")
 
         chooser = show_chooser(session, window)
         # By the frame the user sees: mutter's frame window also holds its
         # shadows and invisible borders.
-        session.settled_geometry(chooser, "the chooser to settle")
-        frame = session.outer_rectangle(chooser)
+        frame = session.settled_outer_rectangle(chooser, f"{what}: the chooser to be centred",
+                                                lambda frame: frame[:2] == centred(primary, frame[2:]))
         expected = centred(primary, frame[2:])
         found.expect(frame[:2] == expected,
                      f"{what}: the chooser first shown with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), "
@@ -83,8 +85,8 @@ def run(session, bin_dir):
         wait_until("the chooser to hide", lambda: not session.viewable(chooser), timeout=5)
 
         box = show_about(session, window, [chooser])
-        session.settled_geometry(box, "the ABOUT box to settle")
-        frame = session.outer_rectangle(box)
+        frame = session.settled_outer_rectangle(box, f"{what}: the ABOUT box to be centred",
+                                                lambda frame: frame[:2] == centred(primary, frame[2:]))
         expected = centred(primary, frame[2:])
         found.expect(frame[:2] == expected,
                      f"{what}: the ABOUT box with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), expected {expected}")

@@ -6,12 +6,12 @@ runs on Wayland itself; everywhere else it says in one line what failed for
 each platform tried and ends with status 1, never a crash."""
 
 import os
+import signal
 import socket
 import subprocess
-import time
 
 from case_desktop import renamed_copy
-from xsession import Failure, Findings, check, wait_until
+from xsession import Failure, Findings, check, ended, wait_until
 
 
 def platform_plugins():
@@ -97,11 +97,11 @@ def expect_wayland_window(found, session, what, program, env):
             return 'set_title("zorvan")' in text and ", 732, 433, " in text and ".commit()" in text
 
         wait_until(f"the main window to be drawn on Wayland ({what})", drawn, timeout=20)
-        time.sleep(0.5)
-        found.expect(shown.poll() is None, f"{what}: the program runs on Wayland, its window titled zorvan drawn "
-                     "into a 732 x 433 buffer")
+        # Still running when it is ended: the end is the signal's.
         shown.terminate()
-        shown.wait(timeout=10)
+        code = ended(shown, "the program on Wayland")
+        found.expect(code == -signal.SIGTERM, f"{what}: the program runs on Wayland, its window titled zorvan drawn "
+                     f"into a 732 x 433 buffer, until it is ended (status {code})")
 
 
 def run(session, bin_dir):

@@ -5,7 +5,7 @@ board, its frame and the buttons stay inside."""
 import os
 
 from classic_picture import squares
-from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow, show_board
+from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow, show_board, slid
 from xsession import Findings, check
 
 BEHIND = (255, 0, 255)
@@ -62,27 +62,35 @@ def check_shape(found, image):
 
 
 def check_clicks_pass_through(found, window, backdrop, gap, classic):
-    board = window.start_classic_game()
-    for cell in (12, 8, 4, 3, 2):
-        window.click_cell(cell)
-        board = window.board_after_change(board, f"the click on cell {cell} to repaint")
+    board = window.start_classic_game(classic)
+    for cell, at in ((12, 16), (8, 12), (4, 8), (3, 4), (2, 3)):
+        board, _ = window.board_after_move(board, cell, at, f"the click on cell {cell} to repaint")
     check(board[2] == gap, f"the gap did not reach cell 2 ({show_board(board, classic)})")
-    backdrop.presses(timeout=0.3)
 
+    # The backdrop reports the presses it takes in order: the first one it
+    # reports is the corner's, not one of the clicks on the cells before.
     for x, y in CORNERS:
         window.click(x, y)
         presses = backdrop.presses()
         found.expect(presses == [(window.x + x, window.y + y)],
                      f"a click on corner ({x}, {y}) reached the window behind (it saw {presses})")
-    found.expect(window.board_after_quiet() == board,
-                 "the corner clicks did not reach the program: with the gap at 2, tile 1 stayed")
+    # A corner click that reached the program would have slid tile 1 into
+    # the gap at 2, and then cell 3 would be no neighbour of the gap.
+    seen, expected = window.board_after_move(board, 3, 2, "the click on cell 3 after the corners to repaint")
+    found.expect(seen == expected, "the corner clicks did not reach the program: with the gap at 2, tile 1 stayed")
+    board, _ = window.board_after_move(seen, 2, 3, "the click on cell 2 to repaint")
 
     # The same click inside the outline is the program's: tile 1 slides right.
     window.click(40, 216)
-    after = window.board_after_change(board, "a background click to move tile 1")
+    after = window.board_after_change(board, "a background click to move tile 1",
+                                      holds=lambda after: after == slid(board, 1, 2))
     found.expect(after[1] == gap and after[2] == board[1], "a click at (40, 216) moved tile 1 into the gap at 2")
+    # Judged by the press of a corner click after it, which the backdrop
+    # reports after any press before.
+    window.click(*CORNERS[0])
     presses = backdrop.presses()
-    found.expect(presses == [], f"the window behind saw no click inside the outline ({presses})")
+    found.expect(presses == [(window.x + CORNERS[0][0], window.y + CORNERS[0][1])],
+                 f"the window behind saw no click inside the outline (it saw {presses} up to the corner click after)")
 
 
 def run(session, bin_dir):

@@ -7,7 +7,7 @@ import time
 
 from case_chooser import show_chooser
 from main_window import MainWindow
-from xsession import Findings, check, wait_until
+from xsession import Findings, check, settle, wait_until
 
 
 def settled_geometry(session, window):
@@ -88,12 +88,15 @@ def run(session, bin_dir):
         before = settled_geometry(session, chooser)
         if how_moved:
             MOVES[how_moved](session, chooser, target)
+            if how_moved == "a title-bar drag":
+                # A window manager under load can take the drag's motions one
+                # by one, and rest between them.
+                outer = session.settled_outer_rectangle(chooser, f"the drag to take the frame to {target}",
+                                                        lambda outer: outer[:2] == target)
+                check(outer[:2] == target, f"the drag took the frame to {outer[:2]}, not to {target}")
             seen = wait_until(f"the chooser to move ({what})",
                               lambda: (lambda g: g if g != before else None)(settled_geometry(session, chooser)),
                               timeout=5)
-            if how_moved == "a title-bar drag":
-                outer = session.outer_rectangle(chooser)
-                check(outer[:2] == target, f"the drag took the frame to {outer[:2]}, not to {target}")
         else:
             seen = before
         print(f"{what}: seen at {seen}")
@@ -102,6 +105,7 @@ def run(session, bin_dir):
         check(window.process.poll() is None, f"the program ended ({what})")
         shown = show_chooser(session, window)
         check(shown == chooser, "STANDART showed a second chooser window")
-        again = settled_geometry(session, chooser)
+        again = settle(f"the chooser to be shown again where it was last seen ({what})",
+                       lambda: settled_geometry(session, chooser), lambda again: again == seen)
         found.expect(again == seen, f"{what}: shown again at {again}, where it was last seen")
     found.done()

@@ -5,11 +5,10 @@ desktop's, and is used as given where it does not fit on its own. At factor 2
 the board is the exact double of the picture, each pixel a square of four."""
 
 import os
-import time
 
 from classic_picture import squares
 from main_window import BOARD_LEFT, BOARD_TOP, BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, CELL, HEIGHT, WIDTH, MainWindow
-from xsession import Findings, Image, set_dpi, wait_until
+from xsession import Findings, Image, set_dpi, settle
 
 # (screen, Xft.dpi, QT_SCALE_FACTOR or None, the factor expected)
 CASES = [
@@ -51,13 +50,16 @@ def board_cells(session, window, factor):
 
 
 def check_double_board(found, session, window, classic):
-    empty = board_cells(session, window, 2)
     click_scaled(session, window, "CLASSIK", 2)
-    wait_until("CLASSIK to paint the board", lambda: board_cells(session, window, 2) != empty, timeout=5)
-    time.sleep(0.2)
-    cells = board_cells(session, window, 2)
     expected = {n: doubled(image) for n, image in classic.items()}
-    shown = {n: [s for s, image in expected.items() if image == cells[n]] for n in cells}
+
+    def shown():
+        """{cell: [the doubled squares that it shows]}"""
+        cells = board_cells(session, window, 2)
+        return {n: [s for s, image in expected.items() if image == cells[n]] for n in cells}
+
+    shown = settle("CLASSIK to paint the board", shown, lambda shown: all(len(s) == 1 for s in shown.values()),
+                   show=lambda shown: " ".join(f"{n}:{s[0] if s else '?'}" for n, s in shown.items()))
     found.expect(all(len(s) == 1 for s in shown.values()),
                  "at factor 2 every cell is a square of the picture doubled: "
                  + " ".join(f"{n}:{s[0] if s else '?'}" for n, s in shown.items()))
@@ -75,12 +77,14 @@ def run(session, bin_dir):
         set_dpi(session.display, session.workdir, dpi)
         env = dict(session.env, **({"QT_SCALE_FACTOR": explicit} if explicit else {}))
         window = MainWindow(session, bin_dir, env=env)
-        size = (window.width, window.height)
-        found.expect(size == (WIDTH * factor, HEIGHT * factor),
-                     f"{what}: the main window is {size[0]}x{size[1]}, expected factor {factor}")
         # Placed in device-independent pixels, then scaled.
         left = max(0, (width // factor - WIDTH) // 2) * factor
         top = max(0, (height // factor - HEIGHT) // 2) * factor
+        window.settled_geometry(f"{what}: the main window to be placed",
+                                lambda geometry: geometry[0] == (left, top, WIDTH * factor, HEIGHT * factor))
+        size = (window.width, window.height)
+        found.expect(size == (WIDTH * factor, HEIGHT * factor),
+                     f"{what}: the main window is {size[0]}x{size[1]}, expected factor {factor}")
         found.expect((window.x, window.y) == (left, top),
                      f"{what}: the main window at {window.x},{window.y}, expected {left},{top}")
         if factor == 2 and not explicit:

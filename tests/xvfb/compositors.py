@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Failure, check, read_ppm, wait_until
+from xsession import Failure, Image, check, read_ppm, settle, wait_until
 
 # The compositor's background: a colour that neither the program's pictures
 # nor its controls hold, and whose shades (a compositor's shadow over it)
@@ -150,6 +150,18 @@ class Weston:
                 env=env, cwd=self.runtime, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.x_display = wait_until("weston to start its XWayland", self._x_display)
         wait_until("weston to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
+        # Its pointer, which it draws once the X pointer has moved over its
+        # output, and which would otherwise count as a window's pixels
+        # wherever it shows up after a screen read before: moved to the
+        # output's top-left corner, and waited for there.
+        background = Image(24, 24, bytes(BACKGROUND) * (24 * 24))
+
+        def pointer_drawn():
+            for point in ((1, 1), (0, 0)):
+                session.run("xdotool", "mousemove", *map(str, point))
+            return self.screen().crop(0, 0, 24, 24) != background
+
+        wait_until("weston to draw its pointer", pointer_drawn, interval=0.2)
 
     def _x_display(self):
         if self.process.poll() is not None:
@@ -228,18 +240,30 @@ class Sway:
             self.process = session.start(self.prefix + ["sway", "-c", config], env=env, cwd=self.runtime,
                                          stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.socket, self.ipc = wait_until("sway to take clients", self._sockets)
-        # sway names its XWayland's display only to what it starts.
-        self.msg("exec", "printenv DISPLAY > $XDG_RUNTIME_DIR/display")
-        self.x_display = wait_until("sway to name its XWayland", self._x_display)
+        self.asked = None
+        try:
+            self.x_display = wait_until("sway to name its XWayland", self._x_display)
+        except Failure as failure:
+            raise Failure(f"{failure}; sway's log ends: {log_tail(self.log)}") from None
         width, height = self.size
         wait_until("sway to draw its background", lambda: self.screen().pixel(width // 2, height // 2) == BACKGROUND)
 
     def _x_display(self):
+        """The display of sway's XWayland, None until sway has named it. sway
+        names it only to what it starts, and only once its XWayland is
+        ready, which a loaded machine can take seconds over: until then,
+        what it starts finds no DISPLAY, and it is asked again."""
         try:
             with open(os.path.join(self.runtime, "display")) as stream:
                 return stream.read().strip()
         except OSError:
-            return None
+            pass
+        if self.asked is None or time.monotonic() - self.asked > 2:
+            self.asked = time.monotonic()
+            # Written whole or not at all: renamed once printed.
+            self.msg("exec", "printenv DISPLAY > $XDG_RUNTIME_DIR/display.new && "
+                     "mv $XDG_RUNTIME_DIR/display.new $XDG_RUNTIME_DIR/display || rm -f $XDG_RUNTIME_DIR/display.new")
+        return None
 
     def _sockets(self):
         if self.process.poll() is not None:
@@ -307,13 +331,15 @@ def view_of(tree, pid):
     return None
 
 
-def wait_for_window(compositor, process, what, reference):
+def wait_for_window(compositor, process, what, reference, holds=None):
     """The compositor's screen once a new window is drawn on it, over what
-    the reference shows, and has settled."""
+    the reference shows, and has settled; where holds is given, once
+    holds(screen) is true as well, or the last screen seen by the deadline."""
     def read():
         if process.poll() is not None:
             raise Failure(f"{what}: the program ended with exit code {process.returncode}")
-        return compositor.screen()
+        return settled(what, compositor.screen, reference)
 
-    time.sleep(0.2)
-    return settled(what, read, reference)
+    if holds is None:
+        return read()
+    return settle(what, read, holds, show=lambda screen: f"drawn: {drawn_area(screen, reference)}")

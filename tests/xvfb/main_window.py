@@ -3,10 +3,9 @@ from a folder other than its own, found by its process, clicked and read
 back cell by cell."""
 
 import os
-import subprocess
 import time
 
-from xsession import Failure, check, wait_until
+from xsession import Failure, check, ended, settle, wait_until
 
 WIDTH = 732
 HEIGHT = 433
@@ -53,12 +52,22 @@ class MainWindow:
             return session.visible_windows(self.process.pid)
 
         windows = wait_until("the main window to be mapped", shown)
-        time.sleep(0.2)
-        windows = session.visible_windows(self.process.pid)
         check(len(windows) == 1, f"expected one visible window at start-up, found {len(windows)}: {windows}")
         self.window = windows[0]
-        (self.x, self.y, self.width, self.height), self.frame = session.geometry(self.window)
+        (self.x, self.y, self.width, self.height), self.frame = session.settled_geometry(
+            self.window, "the main window to settle")
         self.wait_until_painted()
+        # Once it is painted, the start-up is through: no other window shows.
+        windows = session.visible_windows(self.process.pid)
+        check(windows == [self.window], f"expected one visible window at start-up, found {len(windows)}: {windows}")
+
+    def settled_geometry(self, what, holds):
+        """((x, y, w, h) of the window, of its top-level frame) once they have
+        settled where holds(geometry) is true, or the last seen by the
+        deadline; the window's position is taken from it."""
+        geometry = settle(what, lambda: self.session.settled_geometry(self.window, f"{what} to settle"), holds)
+        (self.x, self.y, self.width, self.height), self.frame = geometry
+        return geometry
 
     def grab(self):
         return self.session.grab(self.x, self.y, WIDTH, HEIGHT)
@@ -97,32 +106,63 @@ class MainWindow:
         image = image or self.grab()
         return {n: image.crop(cell_origin(n)[0], cell_origin(n)[1] + 1, CELL, CELL - 1) for n in range(1, 17)}
 
-    def board_after_change(self, before, what):
-        """The board once it differs from `before` and has settled."""
-        def changed():
+    def steady_board(self):
+        """The board once two captures in a row agree."""
+        previous = [None]
+
+        def steady():
             board = self.board()
-            return board if board != before else None
+            same = board == previous[0]
+            previous[0] = board
+            return board if same else None
 
-        wait_until(what, changed, timeout=5)
-        time.sleep(0.1)
-        return self.board()
+        return wait_until("the board to hold still", steady, timeout=5)
 
-    def start_classic_game(self):
-        """Clicks "CLASSIK" and returns the board once it is painted."""
+    def board_after_change(self, before, what, holds=None):
+        """The board once it differs from `before`, has settled and, where
+        holds is given, holds(board) is true; where that is not true by the
+        deadline, the last board seen, for the check that follows to fail
+        on."""
+        board = settle(what, self.steady_board, lambda board: board != before and (holds is None or holds(board)),
+                       show=lambda board: self.describe_change(board, before))
+        check(board != before, f"timed out waiting for {what}: the board did not change")
+        return board
+
+    def describe_change(self, board, before):
+        """Which cells differ from before, and which other windows of the
+        program show (one over the board changes what a capture reads)."""
+        changed = [str(n) for n in range(1, 17) if board[n] != before[n]]
+        others = []
+        for window in self.session.visible_windows(self.process.pid):
+            if window != self.window:
+                try:
+                    own, _ = self.session.geometry(window)
+                    others.append(f"{window:#x} {self.session.window_name(window)!r} {own[2]}x{own[3]} at {own[:2]}")
+                except Failure:
+                    others.append(f"{window:#x}, gone")
+        return f"cells changed: {' '.join(changed) or 'none'}; other windows shown: {', '.join(others) or 'none'}"
+
+    def board_after_move(self, board, cell, gap, what):
+        """Clicks cell, next to the gap at cell gap, and returns (the board
+        seen, the board expected) once its tile has slid into the gap. The
+        program handles input in order, so once the move shows, whatever came
+        before it has been handled and painted: the board seen is the settled
+        state of that input as well."""
+        expected = slid(board, cell, gap)
+        self.click_cell(cell)
+        return self.board_after_change(board, what, holds=lambda seen: seen == expected), expected
+
+    def start_classic_game(self, classic=None):
+        """Clicks "CLASSIK" and returns the board once it is painted: where
+        the classic picture's squares are given, once every cell shows one
+        of them."""
         before = self.board()
         self.click_button("CLASSIK")
-        return self.board_after_change(before, "CLASSIK to paint the board")
+        return self.board_after_change(before, "CLASSIK to paint the board",
+                                       holds=(lambda board: shows_squares(board, classic)) if classic else None)
 
-    def board_after_quiet(self):
-        """The board after a pause in which an expected repaint would land."""
-        time.sleep(0.5)
-        return self.board()
-
-    def wait_exit(self, timeout=5):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"zorvan still runs {timeout} s after it was asked to end") from None
+    def wait_exit(self):
+        return ended(self.process, "zorvan")
 
 
 def open_by_button(session, window, name, what, others=(), timeout=5):
@@ -137,6 +177,18 @@ def open_by_button(session, window, name, what, others=(), timeout=5):
     shown = wait_until(what, opened, timeout=timeout)
     check(len(shown) == 1, f"{name} showed {len(shown)} windows")
     return shown[0]
+
+
+def shows_squares(board, squares):
+    """Whether every cell shows one of the squares."""
+    return all(board[n] in squares.values() for n in range(1, 17))
+
+
+def slid(board, cell, gap):
+    """The board after the tile of cell slid into the gap at cell gap."""
+    after = dict(board)
+    after[gap], after[cell] = board[cell], board[gap]
+    return after
 
 
 def show_board(board, squares):

@@ -3,6 +3,7 @@ or without a window manager, the program started as a user starts it, and the
 screen read back through xprobe."""
 
 import os
+import random
 import re
 import select
 import shutil
@@ -15,6 +16,9 @@ import window_managers
 
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
+# The display numbers that the cases' X servers take.
+FIRST_DISPLAY = 100
+LAST_DISPLAY = 30000
 
 
 class Failure(Exception):
@@ -61,6 +65,35 @@ def wait_until(what, probe, timeout=10.0, interval=0.05):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+def settle(what, read, holds, timeout=10.0, interval=0.05, show=repr):
+    """Reads the state until holds(state), and returns the state that held;
+    at the deadline, prints the last state read and returns it, so that the
+    check that follows fails on what was last seen. The state is judged as
+    it is reached, never read once after a pause."""
+    seen = [None]
+
+    def probe():
+        seen[0] = read()
+        return holds(seen[0])
+
+    try:
+        wait_until(what, probe, timeout=timeout, interval=interval)
+    except Failure as failure:
+        print(f"not settled: {failure}; last seen: {show(seen[0])}")
+    return seen[0]
+
+
+def ended(process, what, timeout=10.0):
+    """The exit status of a process that is to end by itself within the
+    timeout; a sanitized program checks its memory for leaks on the way out,
+    which a loaded machine can stretch to seconds."""
+    timeout *= PATIENCE
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{what} still runs {timeout:.0f} s after it was asked to end") from None
 
 
 class Image:
@@ -153,16 +186,25 @@ class Session:
         resets: it keeps what clients set on it (monitors, resources) when they
         leave, and a client that connects while the last one leaves (a window
         manager while the case polls the screen) is not refused by a reset."""
-        read_end, write_end = os.pipe()
         width, height = size or (SCREEN_WIDTH, SCREEN_HEIGHT)
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        # A display number of its own choosing, well above those that
+        # XWayland takes: wlroots (sway) gives its XWayland one of 0 to 32
+        # only, and fails to start it when the X servers of test runs side by
+        # side hold all of them. Xvfb refuses a number that is taken, and
+        # another is tried.
+        for _ in range(50):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", f":{random.randrange(FIRST_DISPLAY, LAST_DISPLAY)}", "-displayfd", str(write_end),
+                 "-noreset", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as stream:
+                number = stream.readline().strip()
+            if number.isdigit():
+                break
+            server.wait()
         self.processes.append(server)
-        with os.fdopen(read_end) as stream:
-            number = stream.readline().strip()
         check(number.isdigit(), "the private Xvfb did not report its display number")
         display = ":" + number
         # Clients started at once (a window manager) must find it answering.
@@ -229,7 +271,7 @@ class Session:
         self.close()
 
     def run(self, *args):
-        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=20)
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=20 * PATIENCE)
         check(result.returncode == 0, f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout
 
@@ -334,7 +376,21 @@ class Session:
             previous[0] = now
             return now if same else None
 
-        return wait_until(what, steady, timeout=5, interval=0.2)
+        try:
+            return wait_until(what, steady, timeout=5, interval=0.2)
+        except Failure as failure:
+            raise Failure(f"{failure}; last seen: {previous[0]}") from None
+
+    def settled_outer_rectangle(self, window, what, holds, timeout=15):
+        """The window's outer rectangle, read each time it has settled, once
+        holds(outer) is true; the last one read where it is not true by the
+        deadline. A window manager under load can take its time over a
+        request and leave the window still for a while before it answers."""
+        def read():
+            self.settled_geometry(window, f"{what} to settle")
+            return self.outer_rectangle(window)
+
+        return settle(what, read, holds, timeout=timeout)
 
     def active_window(self):
         """The window the window manager holds active (_NET_ACTIVE_WINDOW), None
@@ -406,6 +462,12 @@ class Backdrop:
                     return lines
                 self.pending += chunk
 
-    def presses(self, timeout=0.5):
-        """[(x, y)] of the presses reported within timeout seconds."""
-        return [tuple(int(v) for v in line.split()[1:]) for line in self.lines(timeout) if line.startswith("press ")]
+    def presses(self, count=1, timeout=10.0):
+        """[(x, y)] of the presses reported, read until there are count of
+        them; those reported by the deadline where there are fewer."""
+        deadline = time.monotonic() + timeout * PATIENCE
+        presses = []
+        while len(presses) < count and time.monotonic() < deadline:
+            presses += [tuple(int(v) for v in line.split()[1:])
+                        for line in self.lines(min(0.5, deadline - time.monotonic())) if line.startswith("press ")]
+        return presses
