@@ -16,18 +16,9 @@
 #                 GoogleTest missing stops with one line that says so
 #   clean         removes WORK_DIR
 set -uo pipefail
-step=$1 work=$2
+checks="dist"
+source "$(dirname "${BASH_SOURCE[0]}")/step_checks.sh"
 shift 2
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-finish() {
-    if ((failures > 0)); then
-        echo "$failures check(s) failed" >&2
-        exit 1
-    fi
-    echo "dist $step: all checks passed"
-    exit 0
-}
 run() {  # run LOG COMMAND...: the command's output goes to LOG, shown if it fails
     local log=$1
     shift

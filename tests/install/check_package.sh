@@ -19,19 +19,9 @@
 #                         as an SVG (see check_icons.sh)
 #   clean                 removes WORK_DIR
 set -uo pipefail
-step=$1 work=$2
+checks="package"
+source "$(dirname "${BASH_SOURCE[0]}")/step_checks.sh"
 shift 2
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-need() { command -v "$1" >/dev/null || { echo "FAIL: $1 not found (scripts/deps test installs it)" >&2; exit 1; }; }
-finish() {
-    if ((failures > 0)); then
-        echo "$failures check(s) failed" >&2
-        exit 1
-    fi
-    echo "package $step: all checks passed"
-    exit 0
-}
 package() {
     local debs=("$work"/out/zorvan_*.deb)
     [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: no single .deb in $work/out" >&2; exit 1; }

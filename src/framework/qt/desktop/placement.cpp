@@ -119,7 +119,8 @@ void Placement::ask(const QRect& client)
         asked_.reset();
         return;
     }
-    const std::optional<RequestNumber> number = requestClient(window_, client.translated(amends_), frame());
+    const std::optional<RequestNumber> number = requestClient(window_, client.translated(amends_),
+                                                              managerPlacesTheClient() ? QMargins() : frame());
     if (!number) {
         const PixelScale scale = centringScale();
         window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
@@ -141,13 +142,11 @@ void Placement::configured(ReportStamp stamp)
 // puts it elsewhere answers a request that was sent with the window where it
 // was no longer (Qt sends its own with what it last heard), is a step of the
 // window manager's on its way to the answer, or comes from a manager that
-// places windows its own way: i3 takes the position that it is sent as the
-// client's whatever the window's gravity, and fluxbox, asked while it still
-// places a new window, can put the frame where the client was asked for and
-// then keep it there. The window is asked for again, a few times; where an
-// answer misses by the frame's corner, or two answers in a row miss by the
-// same, the request is moved by that miss, which also holds for the window's
-// later requests. A report that finds the window
+// places windows its own way: fluxbox, asked while it still places a new
+// window, can put the frame where the client was asked for and then keep it
+// there. The window is asked for again, a few times; where two answers in a
+// row miss by the same, the request is moved by that miss, which also holds
+// for the window's later requests. A report that finds the window
 // where it was asked while a moved request is on its way answers an earlier
 // one, and the wait goes on.
 void Placement::judgeAnswer()
@@ -165,12 +164,7 @@ void Placement::judgeAnswer()
         return;
     }
     const QPoint miss = wanted.topLeft() - answer->topLeft();
-    const QMargins frame = this->frame();
-    const QPoint corner(frame.left(), frame.top());
-    // i3 misses by the frame's corner, and may not answer a request that it
-    // would answer the same way again.
-    const bool byTheFrame = !corner.isNull() && (miss == corner || miss == -corner);
-    const bool moved = byTheFrame || lastMiss_ == miss;
+    const bool moved = lastMiss_ == miss;
     if (moved) {
         amends_ += miss;
         lastMiss_.reset();
@@ -294,6 +288,14 @@ void Placement::keepShownAgainWhereLeft()
     const std::optional<QRect> client = reportedClient(window_);
     if (client && !frame().isNull())
         ask(QRect(lastClient_, client->size()));
+}
+
+// i3 takes the position that a floating window asks for as its client's,
+// whatever gravity the window publishes, and answers a request that it
+// would answer as before with no report at all.
+bool Placement::managerPlacesTheClient() const
+{
+    return windowManagerName(window_) == "i3";
 }
 
 // Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor

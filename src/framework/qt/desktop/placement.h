@@ -76,6 +76,7 @@ private:
     bool frameBuiltInSteps(const QMargins& frame) const;
     bool sizeReportedLate() const;
     bool sizedByTheProgram() const;
+    bool managerPlacesTheClient() const;
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
     void publishNoBaseSize();

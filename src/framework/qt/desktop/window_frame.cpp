@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,15 +27,30 @@ XcbReply<Reply> owned(Reply* reply)
 }
 
 // The atom of the window manager's frame widths, _NET_FRAME_EXTENTS.
+xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
+{
+    const auto atom = owned(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+                              nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
 xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
-    static const xcb_atom_t extents = [connection] {
-        static const char name[] = "_NET_FRAME_EXTENTS";
-        const auto atom = owned(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
-        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
     return extents;
+}
+
+// The value of a window's property of 32-bit words or of bytes; empty where
+// it has none.
+QByteArray propertyOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    const auto reply = owned(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 256), nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
 }
 
 // The frame widths that the window manager publishes for the window on X
@@ -225,4 +241,20 @@ std::optional<RequestNumber> requestMark(const QWidget* window)
     xcb_discard_reply(connection, cookie.sequence);
     xcb_flush(connection);
     return cookie.sequence;
+}
+
+QByteArray windowManagerName(const QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    const QWindow* handle = window->windowHandle();
+    if (!connection || !handle || !handle->screen())
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QByteArray check = propertyOf(connection, root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                        XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t manager = 0;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return propertyOf(connection, manager, atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"));
 }

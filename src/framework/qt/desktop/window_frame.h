@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -26,6 +27,10 @@ QMargins reportedFrame(const QWidget* window);
 // a window system other than X, Qt's record. None for a window that is not on
 // the screen yet.
 std::optional<QRect> reportedClient(const QWidget* window);
+
+// The name that the window manager gives itself (on X, the _NET_WM_NAME of
+// its _NET_SUPPORTING_WM_CHECK window); empty where none is known.
+QByteArray windowManagerName(const QWidget* window);
 
 // The number of a request to the window system, by which its answers are told
 // from news that was on its way before it.
