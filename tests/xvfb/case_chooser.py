@@ -31,10 +31,33 @@ def show_chooser(session, window):
 
 
 def close_chooser(session, chooser):
-    """Closes the chooser as its user would (Session.close_as_user)."""
-    session.close_as_user(chooser)
-    wait_until("the chooser to hide", lambda: "IsViewable" not in session.run("xwininfo", "-id", str(chooser)),
-               timeout=5)
+    """Closes the chooser as its user would (Session.close_as_user), and as a
+    user does, with the keys once more where it is still there a while later:
+    a window manager under load can take the keys before it has taken in the
+    focus that it reported, and then closes nothing."""
+    def hidden():
+        return "IsViewable" not in session.run("xwininfo", "-id", str(chooser))
+
+    # A click sent again could land on what is under the chooser once it has
+    # gone; keys go to the focused window, which close_as_user waits for.
+    attempts = 3 if session.manager and session.manager.close_keys else 1
+    for attempt in range(attempts):
+        if attempt and hidden():
+            return
+        try:
+            session.close_as_user(chooser)
+        except Failure:
+            # It hid meanwhile, and the focus that the keys wait for went on.
+            if hidden():
+                return
+            raise
+        if attempt < attempts - 1:
+            try:
+                wait_until("the chooser to hide", hidden, timeout=3)
+                return
+            except Failure:
+                pass
+    wait_until("the chooser to hide", hidden, timeout=5)
 
 
 def run(session, bin_dir):
