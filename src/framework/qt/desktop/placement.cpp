@@ -120,7 +120,7 @@ void Placement::ask(const QRect& client)
         return;
     }
     const std::optional<RequestNumber> number = requestClient(window_, client.translated(amends_),
-                                                              managerPlacesTheClient() ? QMargins() : frame());
+                                                              managerPlacesTheClient_ ? QMargins() : frame());
     if (!number) {
         const PixelScale scale = centringScale();
         window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
@@ -314,8 +314,10 @@ void Placement::publishNoBaseSize()
 // its place and size are judged as answers.
 void Placement::hearTheWindowSystem()
 {
-    if (!news_)
-        news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
+    if (news_)
+        return;
+    managerPlacesTheClient_ = managerPlacesTheClient();
+    news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 
 void Placement::hidden()

@@ -112,6 +112,9 @@ private:
     // How far a request is moved from the client's place that it asks for:
     // what the window manager's answers have missed by so far.
     QPoint amends_;
+    // Whether the running manager takes positions as the client's, read as
+    // the window is shown.
+    bool managerPlacesTheClient_ = false;
     // How far the last answer missed, while the next is awaited; whether the
     // request on its way was moved by the misses.
     std::optional<QPoint> lastMiss_;

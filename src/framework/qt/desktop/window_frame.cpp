@@ -250,11 +250,13 @@ QByteArray windowManagerName(const QWidget* window)
     if (!connection || !handle || !handle->screen())
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const QByteArray check = propertyOf(connection, root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"),
-                                        XCB_ATOM_WINDOW);
+    static const xcb_atom_t checkAtom = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    static const xcb_atom_t nameAtom = atomNamed(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8Atom = atomNamed(connection, "UTF8_STRING");
+    const QByteArray check = propertyOf(connection, root, checkAtom, XCB_ATOM_WINDOW);
     if (check.size() != sizeof(xcb_window_t))
         return {};
     xcb_window_t manager = 0;
     std::memcpy(&manager, check.constData(), sizeof manager);
-    return propertyOf(connection, manager, atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"));
+    return propertyOf(connection, manager, nameAtom, utf8Atom);
 }
