@@ -38,7 +38,8 @@ qreal refittedScaleFactor(const QSize& designed)
         return 0;
     const qreal ratio = screen->devicePixelRatio();
     const qreal user = userScaleFactor();
-    // Whole already; rounded without the maths library, which start-up leaves unloaded.
+    // The desktop's factor to the nearest whole: Qt rounds it already
+    // (useWholeScaleFactors), and the half takes up the error of the division.
     const int desktop = int(ratio / user + 0.5);
     if (desktop <= 1)
         return 0;

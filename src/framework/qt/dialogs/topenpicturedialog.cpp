@@ -99,9 +99,10 @@ bool TOpenPictureDialog::Execute()
         patterns << entry.patterns;
     layOutFileList(dialog, patterns);
 
-    // The dialog takes the keyboard as it shows: keys typed before the window
-    // system moved the focus would reach the owner, which the dialog blocks,
-    // and be lost.
+    // Modal from its first showing, which is here and not in exec(): Qt takes
+    // a window's modality as it shows. Keys typed before the window system
+    // gives the dialog the focus still go to the owner, which the dialog
+    // blocks; on X, earlyKeys holds them and sends them to the dialog again.
     dialog.setWindowModality(Qt::ApplicationModal);
     // Centred on the screen like every window of the program, not on its owner.
     Placement placement(&dialog, Placement::centred);
