@@ -11,7 +11,7 @@ With the focus on the root window, X sends the keys to the window under the
 pointer: the dialog gets them while Qt counts its name field unfocused (a
 screen reader sees it so), and follows the typed path with a
 selection in its list that Return would open. Only on a bare server does the
-focus stay there: a window manager gives it back to the dialog at once."""
+focus stay there: openbox gives it back to the dialog at once."""
 
 import os
 import struct
