@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -95,8 +96,8 @@ protected:
 // The parts of Qt's file dialog that the program works on are found, and
 // each is what it is taken for: the name field is where the dialog writes
 // the file selected, the list's selection is what the dialog opens, the
-// detailed list shows the list's entries in its columns, and the side panel
-// lists the dialog's places.
+// detailed list shows the list's entries in its columns, the side panel
+// lists the dialog's places, and the grid lays out the name field.
 TEST_F(LoadDialogTest, PartsOfQtsDialogAreWhatTheyAreTakenFor)
 {
     writePicture("one.bmp", 5);
@@ -109,6 +110,7 @@ TEST_F(LoadDialogTest, PartsOfQtsDialogAreWhatTheyAreTakenFor)
     ASSERT_NE(parts.list, nullptr);
     ASSERT_NE(parts.detailedList, nullptr);
     ASSERT_NE(parts.sidePanel, nullptr);
+    ASSERT_NE(parts.grid, nullptr);
 
     dialog.selectFile(QString::fromStdString(path("one.bmp")));
     EXPECT_EQ(parts.nameField->text(), QStringLiteral("one.bmp"));
@@ -133,6 +135,8 @@ TEST_F(LoadDialogTest, PartsOfQtsDialogAreWhatTheyAreTakenFor)
 
     EXPECT_GT(parts.sidePanel->model()->rowCount(), 0);
     EXPECT_EQ(parts.sidePanel->model()->rowCount(), dialog.sidebarUrls().size());
+
+    EXPECT_GE(parts.grid->indexOf(parts.nameField), 0);
 }
 
 // The user types a path as soon as the dialog has the keyboard, while it

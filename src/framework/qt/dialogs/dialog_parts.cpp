@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
@@ -27,12 +29,14 @@ FileDialogParts fileDialogParts(QFileDialog& dialog)
     auto* list = named<QListView>(dialog, "listView");
     auto* detailed = named<QTreeView>(dialog, "treeView");
     if (list && detailed && dialog.findChild<QFileSystemModel*>() && list->selectionModel() &&
-        list->selectionModel() == detailed->selectionModel() && list->model() == detailed->model()) {
+        list->selectionModel() == detailed->selectionModel() && list->model() == detailed->model() &&
+        detailed->header()->count() >= 4) {
         parts.list = list;
         parts.detailedList = detailed;
     }
     auto* places = named<QListView>(dialog, "sidebar");
     if (places && places != list && places->model())
         parts.sidePanel = places;
+    parts.grid = qobject_cast<QGridLayout*>(dialog.layout());
     return parts;
 }

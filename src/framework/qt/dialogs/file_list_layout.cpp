@@ -102,7 +102,7 @@ private:
 
 void fitColumns(QFileDialog& dialog, QTreeView* list, const QStringList& patterns)
 {
-    if (!list || list->header()->count() < 4)
+    if (!list)
         return;
     QHeaderView* header = list->header();
     const QFontMetrics metrics(list->font());

@@ -79,13 +79,13 @@ bool TOpenPictureDialog::Execute()
         dialog.selectFile(last.absoluteFilePath());
     }
 
+    const FileDialogParts parts = fileDialogParts(dialog);
     auto* preview = new PicturePreview(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    if (QGridLayout* grid = parts.grid)
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
-    const FileDialogParts parts = fileDialogParts(dialog);
     QLineEdit* name = parts.nameField;
     if (name) {
         if (parts.list)
