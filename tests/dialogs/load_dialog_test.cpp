@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <utility>
 
 #include "bmp_file.h"
+#include "framework/qt/dialogs/dialog_parts.h"
 #include "framework/qt/dialogs/picture_preview.h"
 #include "large_bmp.h"
 #include "picture_preview_probe.h"
@@ -90,6 +92,52 @@ protected:
 };
 
 }  // namespace
+
+// The parts of Qt's file dialog that the program works on are found, and
+// each is what it is taken for: the name field is where the dialog writes
+// the file selected, the list's selection is what the dialog opens, the
+// detailed list shows the list's entries in its columns, the side panel
+// lists the dialog's places, and the grid lays out the name field.
+TEST_F(LoadDialogTest, PartsOfQtsDialogAreWhatTheyAreTakenFor)
+{
+    writePicture("one.bmp", 5);
+    writePicture("two.bmp", 6);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(QString::fromStdString(folder));
+    const FileDialogParts parts = fileDialogParts(dialog);
+    ASSERT_NE(parts.nameField, nullptr);
+    ASSERT_NE(parts.list, nullptr);
+    ASSERT_NE(parts.detailedList, nullptr);
+    ASSERT_NE(parts.sidePanel, nullptr);
+    ASSERT_NE(parts.grid, nullptr);
+
+    dialog.selectFile(QString::fromStdString(path("one.bmp")));
+    EXPECT_EQ(parts.nameField->text(), QStringLiteral("one.bmp"));
+
+    const QAbstractItemModel* entries = parts.list->model();
+    QModelIndexList two;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QModelIndex first = entries->index(0, 0, parts.list->rootIndex());
+            two = entries->match(first, Qt::DisplayRole, QStringLiteral("two.bmp"), 1, Qt::MatchExactly);
+            return !two.isEmpty();
+        },
+        10000));
+    ASSERT_EQ(two.size(), 1);
+    parts.list->selectionModel()->select(two[0], QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{QString::fromStdString(path("two.bmp"))});
+
+    EXPECT_EQ(parts.detailedList->model(), entries);
+    EXPECT_EQ(parts.detailedList->rootIndex(), parts.list->rootIndex());
+    EXPECT_GE(parts.detailedList->header()->count(), 4);
+    EXPECT_TRUE(parts.detailedList->selectionModel()->isRowSelected(two[0].row(), two[0].parent()));
+
+    EXPECT_GT(parts.sidePanel->model()->rowCount(), 0);
+    EXPECT_EQ(parts.sidePanel->model()->rowCount(), dialog.sidebarUrls().size());
+
+    EXPECT_GE(parts.grid->indexOf(parts.nameField), 0);
+}
 
 // The user types a path as soon as the dialog has the keyboard, while it
 // still lists the folder of the large file it offers again and previews that

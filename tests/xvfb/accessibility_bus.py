@@ -175,6 +175,14 @@ class AccessibilityBus:
         check(result.returncode == 0, f"reading the AT-SPI tree failed: {result.stderr.strip()[-500:]}")
         return json.loads(result.stdout)
 
+    def role_name(self, role):
+        """The name of the role Atspi.Role.<role> (PUSH_BUTTON, TEXT) as the
+        tree gives it."""
+        result = subprocess.run([self.python, READER, "role", role], capture_output=True, text=True, timeout=60)
+        check(result.returncode == 0 and result.stdout.strip(),
+              f"AT-SPI has no role {role}: {result.stderr.strip()[-500:]}")
+        return result.stdout.strip()
+
     def listen(self, pid):
         process = subprocess.Popen([self.python, READER, "listen", str(pid)], env=self.env,
                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)

@@ -3,10 +3,15 @@ python3-gi's Atspi. Run by a python that has python3-gi (the system's own):
 
   atspi_reader.py tree PID     prints the program's tree as one JSON object:
                                {"role", "name", "showing", "focusable",
-                                "actions" (how many), "children": [...]}
+                                "focused", "actions" (how many),
+                                "children": [...]}
   atspi_reader.py listen PID   prints "ready", then one JSON line per name
                                change: {"name", "role", "index"} (the index in
                                its parent), until its input closes
+  atspi_reader.py role NAME    prints the name that this AT-SPI gives the
+                               role Atspi.Role.NAME (a role keeps its number
+                               from one release to the next, not its name:
+                               2.56 calls a push button "button")
 
 Each tree is read by a new process, so no cache of an earlier reading can
 stand in for what the program says now."""
@@ -41,6 +46,7 @@ def node(accessible):
         "name": accessible.get_name(),
         "showing": states.contains(Atspi.StateType.SHOWING),
         "focusable": states.contains(Atspi.StateType.FOCUSABLE),
+        "focused": states.contains(Atspi.StateType.FOCUSED),
         "actions": action_count(accessible),
         "children": [node(accessible.get_child_at_index(i)) for i in range(accessible.get_child_count())],
     }
@@ -76,10 +82,17 @@ def listen(pid):
     listener.deregister("object:property-change:accessible-name")
 
 
+def role(name):
+    print(Atspi.role_get_name(getattr(Atspi.Role, name)), flush=True)
+
+
 def main():
+    command, argument = sys.argv[1], sys.argv[2]
+    if command == "role":
+        role(argument)
+        return
     Atspi.init()
-    command, pid = sys.argv[1], int(sys.argv[2])
-    {"tree": tree, "listen": listen}[command](pid)
+    {"tree": tree, "listen": listen}[command](int(argument))
 
 
 if __name__ == "__main__":

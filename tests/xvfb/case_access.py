@@ -89,7 +89,8 @@ def run(session, bin_dir):
         found.expect(not [node for node in everything if node["name"] == "GAMES"], "no \"GAMES\" in the tree")
         nameless = [node["role"] for node in everything if not node["name"]]
         found.expect(not nameless, f"everything in the tree is named (nameless: {nameless})")
-        found.expect([child["role"] for child in main["children"]] == ["image"] * 16 + ["push button"] * 6,
+        button = bus.role_name("PUSH_BUTTON")
+        found.expect([child["role"] for child in main["children"]] == ["image"] * 16 + [button] * 6,
                      "the main window lists sixteen images, then six buttons: "
                      f"{[(child['role'], child['name']) for child in main['children']]}")
         found.expect([child["name"] for child in main["children"][16:]] == BUTTONS,

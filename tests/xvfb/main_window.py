@@ -37,13 +37,14 @@ def cell_centre(n):
 
 
 class MainWindow:
-    def __init__(self, session, bin_dir, program=None, env=None):
+    def __init__(self, session, bin_dir, program=None, env=None, **popen):
         """Starts bin_dir/zorvan, or the program file named, in the session's
-        environment or the one given."""
+        environment or the one given; popen: where its output goes, as
+        subprocess.Popen takes it."""
         self.session = session
         program = program or os.path.join(bin_dir, "zorvan")
         check(os.access(program, os.X_OK), f"{program} is not built")
-        self.process = session.start([program], cwd=session.workdir, env=env)
+        self.process = session.start([program], cwd=session.workdir, env=env, **popen)
         self.last_click = (0.0, -100, -100)
 
         def shown():

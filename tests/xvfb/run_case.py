@@ -19,6 +19,7 @@ import case_monitors
 import case_no_display
 import case_outline
 import case_placement
+import case_quiet
 import case_scale
 import case_typed_path
 from xsession import Failure, Session
@@ -32,6 +33,7 @@ CASES = {
     "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
+    "quiet": case_quiet.run,
     "access": case_access.run,
     "centred": case_centred.run,
     "monitors": case_monitors.run,

@@ -1,5 +1,7 @@
 #include "framework/qt/dialogs/file_list_layout.h"
 
+#include "framework/qt/dialogs/dialog_parts.h"
+
 #include <QAbstractFileIconProvider>
 #include <QDateTime>
 #include <QFileDialog>
@@ -98,10 +100,9 @@ private:
     QTreeView* list_;
 };
 
-void fitColumns(QFileDialog& dialog, const QStringList& patterns)
+void fitColumns(QFileDialog& dialog, QTreeView* list, const QStringList& patterns)
 {
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list || list->header()->count() < 4)
+    if (!list)
         return;
     QHeaderView* header = list->header();
     const QFontMetrics metrics(list->font());
@@ -131,10 +132,9 @@ void fitColumns(QFileDialog& dialog, const QStringList& patterns)
     list->setMinimumWidth(std::max(least, std::min(wanted, room)));
 }
 
-void fitSidePanel(QFileDialog& dialog)
+void fitSidePanel(QFileDialog& dialog, QListView* places)
 {
-    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    if (!places || !places->model())
+    if (!places)
         return;
     // The widest entry as the panel draws it (icon, name and margins), and
     // room for a scroll bar should the places outgrow the panel's height.
@@ -146,12 +146,12 @@ void fitSidePanel(QFileDialog& dialog)
 
 }  // namespace
 
-void layOutFileList(QFileDialog& dialog, const QStringList& patterns)
+void layOutFileList(QFileDialog& dialog, const FileDialogParts& parts, const QStringList& patterns)
 {
     dialog.ensurePolished();
     // The side panel first: the list's room is what the screen has beside it.
-    fitSidePanel(dialog);
-    fitColumns(dialog, patterns);
+    fitSidePanel(dialog, parts.sidePanel);
+    fitColumns(dialog, parts.detailedList, patterns);
     if (dialog.layout())
         dialog.layout()->activate();
     dialog.resize(dialog.sizeHint());

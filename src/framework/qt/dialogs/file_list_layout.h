@@ -2,6 +2,7 @@
 #include <QStringList>
 
 class QFileDialog;
+struct FileDialogParts;
 
 // Lays out the file dialog's detailed list and side panel before it shows,
 // in the fonts, style and language that it shows with, so that nothing moves
@@ -15,4 +16,6 @@ class QFileDialog;
 //   has it beside the dialog's other parts, and never for less than the three
 //   columns whole;
 // - the side panel as wide as the widest of its places' names, within reason.
-void layOutFileList(QFileDialog& dialog, const QStringList& patterns);
+//
+// A part that the dialog was not found to have is left as Qt lays it out.
+void layOutFileList(QFileDialog& dialog, const FileDialogParts& parts, const QStringList& patterns);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/qt/desktop/placement.h"
+#include "framework/qt/dialogs/dialog_parts.h"
 #include "framework/qt/dialogs/early_keys.h"
 #include "framework/qt/dialogs/file_list_layout.h"
 #include "framework/qt/dialogs/picture_preview.h"
@@ -78,15 +79,17 @@ bool TOpenPictureDialog::Execute()
         dialog.selectFile(last.absoluteFilePath());
     }
 
+    const FileDialogParts parts = fileDialogParts(dialog);
     auto* preview = new PicturePreview(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    if (QGridLayout* grid = parts.grid)
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
     // A name typed or set in the name field is shown as well.
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* name = parts.nameField;
     if (name) {
-        keepTypedName(dialog, *name);
+        if (parts.list)
+            keepTypedName(*name, *parts.list);
         QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& text) {
             if (!text.isEmpty())
                 preview->showFile(dialog.directory().absoluteFilePath(text));
@@ -97,7 +100,7 @@ bool TOpenPictureDialog::Execute()
     QStringList patterns;
     for (const FilterEntry& entry : filterEntries(Filter))
         patterns << entry.patterns;
-    layOutFileList(dialog, patterns);
+    layOutFileList(dialog, parts, patterns);
 
     // Modal from its first showing, which is here and not in exec(): Qt takes
     // a window's modality as it shows. Keys typed before the window system

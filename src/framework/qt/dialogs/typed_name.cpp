@@ -1,29 +1,32 @@
 #include "framework/qt/dialogs/typed_name.h"
 
-#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalBlocker>
 #include <memory>
-#include <utility>
+#include <optional>
 
-void keepTypedName(QFileDialog& dialog, QLineEdit& field)
+void keepTypedName(QLineEdit& field, QListView& list)
 {
-    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    // Qt's own follower of the field, which runs only where this one lets it.
-    // A Qt that has none by this name keeps its own way.
-    if (!list || !list->selectionModel() ||
-        !QObject::disconnect(&field, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString))))
+    QItemSelectionModel* selection = list.selectionModel();
+    if (!selection)
         return;
-    // textEdited comes just before textChanged, and only for the user's own edits.
-    auto typed = std::make_shared<bool>(false);
-    QObject::connect(&field, &QLineEdit::textEdited, &dialog, [typed] { *typed = true; });
-    QObject::connect(&field, &QLineEdit::textChanged, &dialog, [&dialog, &field, list, typed](const QString& text) {
-        if (std::exchange(*typed, false) && !field.hasFocus()) {
-            // The list and the detailed view share this selection.
-            list->selectionModel()->clearSelection();
+    // For each of the user's own edits, textEdited comes just before
+    // textChanged. Qt's dialog follows the field on textChanged through a
+    // connection it made as it built its widgets, before this one, so it
+    // runs first: while it selects, the selection tells no one, neither the
+    // dialog (which would write a selected name into the field) nor the
+    // views; then the selection is cleared, which they all hear of.
+    auto quiet = std::make_shared<std::optional<QSignalBlocker>>();
+    QObject::connect(&field, &QLineEdit::textEdited, &list, [&field, selection, quiet] {
+        if (!field.hasFocus())
+            quiet->emplace(selection);
+    });
+    QObject::connect(&field, &QLineEdit::textChanged, &list, [selection, quiet] {
+        if (!quiet->has_value())
             return;
-        }
-        QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Qt::DirectConnection, Q_ARG(QString, text));
+        quiet->reset();
+        selection->clearSelection();
     });
 }

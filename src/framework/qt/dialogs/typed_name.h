@@ -1,7 +1,7 @@
 #pragma once
 
-class QFileDialog;
 class QLineEdit;
+class QListView;
 
 // Makes what the user types into the file dialog's name field the file that
 // the dialog opens, whether or not Qt counts the field as focused meanwhile.
@@ -9,11 +9,14 @@ class QLineEdit;
 // Qt's dialog follows a typed name by selecting the matching entries of its
 // list, but lets go of the ones it selected before only while the field has
 // the focus, and it writes a selected file's name back into the field while
-// the field has not. The field is typed into without the focus while the
-// completion pop-up holds the keyboard and forwards the keys to it, or while
-// the window system has not yet given the dialog the focus or has taken it
-// away for a moment; then every folder on a typed path stayed selected, and
-// Return opened the first of them instead of the picture (the dialog stayed
-// open). While the field is typed into without the focus, the list's
-// selection is cleared instead, so that the dialog opens the typed path.
-void keepTypedName(QFileDialog& dialog, QLineEdit& field);
+// the field has not. The field is typed into without the focus where the
+// window system has taken the focus away and still sends the keys to the
+// dialog (X sends them to the window under the pointer while the focus is
+// on the root window), or sends them before the dialog is the active window;
+// then every folder on a typed path stayed selected, and Return opened the
+// first of them instead of the picture (the dialog stayed open), and the
+// field came to hold the bare name of the picture. While the field is typed
+// into without the focus, whatever Qt selects to follow it is let go at once,
+// unseen, so that the field keeps what was typed and the dialog opens it.
+// With the focus, Qt follows the field as it does.
+void keepTypedName(QLineEdit& field, QListView& list);
