@@ -133,13 +133,7 @@ hardening)
     builds=("$work"/zorvan-*/obj-*/CMakeCache.txt)
     [[ -f ${builds[0]} ]] || { echo "FAIL: no debhelper build folder under $work" >&2; exit 1; }
     objects=$(dirname "${builds[0]}")
-    # Where the flags name an option of a kind more than once, the last wins.
-    last_of() {
-        local kind=$1 found="" word
-        shift
-        for word; do [[ $word =~ $kind ]] && found=$word; done
-        echo "$found"
-    }
+    source "$(dirname "${BASH_SOURCE[0]}")/flag_words.sh"
     kinds=('^-O' '^-f(no-)?stack-protector' '^(-Wp,)?-[DU]_FORTIFY_SOURCE' '^-W(no-)?format(=.*)?$'
         '^-W(no-)?(error=)?format-security$' '^-f(no-)?stack-clash-protection$' '^-f(no-)?cf-protection')
     read -ra debian <<<"$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "${builds[0]}")"
