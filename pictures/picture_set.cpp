@@ -11,6 +11,12 @@ using bmpwrite::Encoding;
 using bmpwrite::Form;
 using bmpwrite::Header;
 
+// A picture stored in direct colour as it is drawn.
+PictureFile direct(const char* name, Image (*scene)(), Form form)
+{
+    return {name, [scene, form] { return bmpwrite::encode(scene(), form); }};
+}
+
 // Together the pictures cover the bitmap forms the program must read:
 // 1, 4, 8, 16, 24 and 32 bits, run-length coded 4 and 8 bits, 5-6-5 bit
 // fields, the OS/2 header and the large Windows header, rows from the top,
@@ -18,14 +24,8 @@ using bmpwrite::Header;
 std::vector<PictureFile> build()
 {
     return {
-        {"classik.bmp",
-         [] {
-             return bmpwrite::encode(scenes::classik(), Form{Header::info, 24});
-         }},
-        {"p_01.bmp",
-         [] {
-             return bmpwrite::encode(scenes::lakeSunset(), Form{Header::info, 24});
-         }},
+        direct("classik.bmp", scenes::classik, Form{Header::info, 24}),
+        direct("p_01.bmp", scenes::lakeSunset, Form{Header::info, 24}),
         {"p_02.bmp",
          [] {
              const Image art = scenes::balloons();
@@ -47,23 +47,14 @@ std::vector<PictureFile> build()
              return bmpwrite::encode(quantize::map(scenes::moonlitTree(), palettes::moonlight(), 0.0f),
                                      Form{Header::info, 1});
          }},
-        {"p_06.bmp",
-         [] {
-             return bmpwrite::encode(scenes::spheres(), Form{Header::info, 16, Encoding::bitfields});
-         }},
-        {"p_07.bmp",
-         [] {
-             return bmpwrite::encode(scenes::quilt(), Form{Header::info, 32, Encoding::plain, true});
-         }},
+        direct("p_06.bmp", scenes::spheres, Form{Header::info, 16, Encoding::bitfields}),
+        direct("p_07.bmp", scenes::quilt, Form{Header::info, 32, Encoding::plain, true}),
         {"p_08.bmp",
          [] {
              const Image art = scenes::reef();
              return bmpwrite::encode(quantize::map(art, quantize::medianCut(art, 256), 0.75f), Form{Header::core, 8});
          }},
-        {"p_09.bmp",
-         [] {
-             return bmpwrite::encode(scenes::roseWindow(), Form{Header::v5, 24});
-         }},
+        direct("p_09.bmp", scenes::roseWindow, Form{Header::v5, 24}),
     };
 }
 

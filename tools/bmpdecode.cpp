@@ -36,7 +36,7 @@ public:
     PamWriter(const char* path, int32_t width, int32_t height)
         : fd_(::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666)), buffer_(new uint8_t[kOutputBytes])
     {
-        struct stat info {};
+        struct stat info = {};
         error_ = fd_.get() < 0 ? errno : 0;
         regular_ = fd_.get() >= 0 && ::fstat(fd_.get(), &info) == 0 && S_ISREG(info.st_mode);
         used_ = size_t(std::snprintf(reinterpret_cast<char*>(buffer_.get()), kOutputBytes,

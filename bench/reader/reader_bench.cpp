@@ -55,6 +55,18 @@ void qt(benchmark::State& state, Form form, bool toRgb32)
     state.SetItemsProcessed(state.iterations() * readerbench::kWidth * readerbench::kHeight);
 }
 
+// Whether a run stopped early, with no time worth comparing. Google Benchmark
+// 1.8 replaced the run's error_occurred with skipped, which also counts a run
+// skipped on purpose; the one that the library has decides.
+template <typename RunResult>
+bool endedEarly(const RunResult& run)
+{
+    if constexpr (requires { run.skipped; })
+        return bool(run.skipped);
+    else
+        return run.error_occurred;
+}
+
 // Prints, after the usual table, how many times faster our reader is.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -62,7 +74,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !endedEarly(run))
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     void Finalize() override

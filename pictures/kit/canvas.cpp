@@ -29,15 +29,15 @@ void Canvas::cover(const Box& box, const std::function<float(Vec2)>& coverage, c
 
 void Canvas::fill(const Shape& shape, Rgb colour, float opacity)
 {
-    fill(
-        shape, [colour](Vec2) { return colour; }, opacity);
+    const Shader flat = [colour](Vec2) { return colour; };
+    fill(shape, flat, opacity);
 }
 
 void Canvas::fill(const Shape& shape, const Shader& shader, float opacity)
 {
     const auto& d = shape.distance;
-    cover(
-        shape.bounds, [&d](Vec2 p) { return clamp01(0.5f - d(p)); }, shader, opacity);
+    const auto inside = [&d](Vec2 p) { return clamp01(0.5f - d(p)); };
+    cover(shape.bounds, inside, shader, opacity);
 }
 
 void Canvas::blur(const Shape& shape, Rgb colour, float softness, float opacity)

@@ -10,7 +10,13 @@
 #   lintian       lintian -I -E --pedantic: no error, no warning, and no picture in
 #                 /usr/lib
 #   layout        the command in /usr/games, the program in the multiarch library
-#                 folder beside links to the pictures, which lie in /usr/share/zorvan
+#                 folder beside links to the pictures, which lie in /usr/share/zorvan,
+#                 and the manual page names these three (see check_man_page.sh)
+#   hardening CXX every compile keeps each hardening choice of Debian's flags
+#                 (dpkg-buildflags, as debhelper hands them to CMake) as it made it,
+#                 and the packaged programs carry every hardening hardening-check
+#                 knows (see check_hardening.sh), checked calls at Debian's level of
+#                 _FORTIFY_SOURCE where the program has calls to check
 #   clean         removes WORK_DIR
 set -uo pipefail
 checks="debian build"
@@ -119,6 +125,44 @@ layout)
         usr/share/icons/hicolor/scalable/apps/org.example.zorvan.svg; do
         [[ -f $root/$file ]] || fail "no $file"
     done
+    bash "$(dirname "$0")/check_man_page.sh" "$root/usr/share/man/man6/zorvan.6.gz" "$root" /usr/games/zorvan ||
+        fail "the manual page does not name the package's folders"
+    ;;
+hardening)
+    compiler=$1
+    builds=("$work"/zorvan-*/obj-*/CMakeCache.txt)
+    [[ -f ${builds[0]} ]] || { echo "FAIL: no debhelper build folder under $work" >&2; exit 1; }
+    objects=$(dirname "${builds[0]}")
+    source "$(dirname "${BASH_SOURCE[0]}")/flag_words.sh"
+    kinds=('^-O' '^-f(no-)?stack-protector' '^(-Wp,)?-[DU]_FORTIFY_SOURCE' '^-W(no-)?format(=.*)?$'
+        '^-W(no-)?(error=)?format-security$' '^-f(no-)?stack-clash-protection$' '^-f(no-)?cf-protection')
+    read -ra debian <<<"$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "${builds[0]}")"
+    echo "Debian's flags: ${debian[*]}"
+    compiles=0
+    while IFS= read -r -d '' flags_file; do
+        read -ra used <<<"$(sed -n 's/^CXX_FLAGS = //p' "$flags_file")"
+        ((${#used[@]} > 0)) || continue
+        compiles=$((compiles + 1))
+        for kind in "${kinds[@]}"; do
+            chosen=$(last_of "$kind" "${debian[@]}")
+            [[ -n $chosen && $(last_of "$kind" "${used[@]}") != "$chosen" ]] &&
+                fail "${flags_file#"$objects/"} compiles with $(last_of "$kind" "${used[@]}"), not Debian's $chosen"
+        done
+    done < <(find "$objects" -name flags.make -print0)
+    ((compiles > 0)) || fail "no compile flags under $objects"
+    fortify=$(last_of '^(-Wp,)?-[DU]_FORTIFY_SOURCE' "${debian[@]}")
+    optimise=$(last_of '^-O' "${debian[@]}")
+    level=$([[ $fortify == *=* && -n $optimise && $optimise != -O0 ]] && echo "${fortify##*=}")
+    echo "$compiles targets compile with Debian's choices; its _FORTIFY_SOURCE level: ${level:-none}"
+    program_dir=$work/root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zorvan
+    checked=0
+    for program in zorvan bmpdecode; do
+        bash "$(dirname "$0")/check_hardening.sh" "$program_dir/$program" "$objects/src" "$compiler" "$level" ||
+            fail "$program is not hardened"
+        [[ $(hardening-check "$program_dir/$program") == *$'\n Fortify Source functions: yes'* ]] && checked=$((checked + 1))
+    done
+    # The level is in force where any program has a call to check.
+    ((checked > 0)) || fail "no program of the package has a checked call: Debian's _FORTIFY_SOURCE is not in force"
     ;;
 clean)
     rm -rf "$work"

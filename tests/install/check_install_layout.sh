@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_install_layout.sh CMAKE BUILD_DIR "ICON_SIZES" APP_ID [DESKTOP_FILE_VALIDATE]
 # Installs BUILD_DIR into a temporary prefix and checks what landed where, in
-# the folders the build was configured with (BUILD_DIR/packaging/install_dirs.sh).
+# the folders the build was configured with (BUILD_DIR/packaging/install_dirs.sh),
+# and that the manual page names them under that prefix.
 set -uo pipefail
 cmake_command=$1 build=$2 icon_sizes=$3 app_id=$4 validator=${5:-}
 
@@ -98,6 +99,8 @@ for document in "$MANDIR/man6/zorvan.6.gz" "$DOCDIR/changelog.gz"; do
 done
 cmp -s "$prefix/$DOCDIR/copyright" "$(dirname "$0")/../../packaging/copyright" ||
     fail "$DOCDIR/copyright missing or not the project's"
+bash "$(dirname "$0")/check_man_page.sh" "$prefix/$MANDIR/man6/zorvan.6.gz" "" "$prefix/$BINDIR/zorvan" ||
+    fail "the manual page does not name the folders of the install"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -16,7 +16,8 @@
 #   metadata APP_ID "ICON_SIZES" SOURCE_DIR
 #                         the metainfo (see check_metainfo.py) and the .desktop entry validate
 #                         and agree with the files shipped; the icon is there at every size and
-#                         as an SVG (see check_icons.sh)
+#                         as an SVG (see check_icons.sh); the manual page names the package's
+#                         folders (see check_man_page.sh)
 #   clean                 removes WORK_DIR
 set -uo pipefail
 checks="package"
@@ -75,6 +76,8 @@ metadata)
     [[ $icon == "$app_id" ]] || fail "Icon=$icon, expected the application's name $app_id"
     bash "$(dirname "$0")/check_icons.sh" "$root/usr/share" "$icon" "$icon_sizes" ||
         fail "the hicolor theme lacks an icon $icon at some size"
+    bash "$(dirname "$0")/check_man_page.sh" "$root/usr/share/man/man6/zorvan.6.gz" "$root" /usr/games/zorvan ||
+        fail "the manual page does not name the package's folders"
     ;;
 hardening)
     build=$1 compiler=$2

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         ::_exit(127);
     }
     int status = 0;
-    struct rusage usage {};
+    struct rusage usage = {};
     if (::wait4(pid, &status, 0, &usage) != pid)
         return 2;
     std::FILE* report = std::fopen(argv[1], "w");

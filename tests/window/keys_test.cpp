@@ -16,9 +16,12 @@ struct Outcome {
 // A key on a focused button, and what it does.
 enum class Does { nothing, closes, about, update, newGame };
 
+// One of the main window's buttons, as a member of the form.
+using FormButton = TBitBtn* TForm1::*;
+
 struct KeyCase {
     const char* name;
-    TBitBtn* TForm1::*focus;
+    FormButton focus;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     Does does;

@@ -148,8 +148,8 @@ public:
             const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
             if (configure->window == window_ && news_.configured) {
                 const ReportStamp stamp{configure->sequence};
-                QMetaObject::invokeMethod(
-                    this, [this, stamp] { news_.configured(stamp); }, Qt::QueuedConnection);
+                const auto report = [this, stamp] { news_.configured(stamp); };
+                QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
             }
             break;
         }
