@@ -28,8 +28,11 @@ def centred(screen, size):
 
 
 def click_button(session, window, name, factor):
+    """Clicks the button once the main window shows under it: a window that
+    covered it may not be gone yet."""
     x, y = BUTTONS[name]
-    session.click(window.x + (x + BUTTON_WIDTH // 2) * factor, window.y + (y + BUTTON_HEIGHT // 2) * factor)
+    session.click_on(window.window, window.x + (x + BUTTON_WIDTH // 2) * factor,
+                     window.y + (y + BUTTON_HEIGHT // 2) * factor)
 
 
 def open_window(session, window, name, factor, what):

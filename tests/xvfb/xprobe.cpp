@@ -13,6 +13,9 @@
 //   xprobe geom WINDOW            "X Y W H" of the window on the screen, then
 //                                 "X Y W H" of its top-level (frame) window
 //   xprobe focus                  the window that has the input focus
+//   xprobe pointed                the top-level window under the pointer, a
+//                                 child of the root, 0x0 where there is none
+//   xprobe toplevel WINDOW        the top-level window that holds WINDOW
 //   xprobe close WINDOW           sends WM_DELETE_WINDOW
 //   xprobe netclose WINDOW        asks the window manager to close the
 //                                 window (_NET_CLOSE_WINDOW), as a taskbar
@@ -34,8 +37,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: xprobe grab X Y W H FILE | backdrop R G B [desktop] | geom WINDOW | focus | close WINDOW"
-                 " | netclose WINDOW\n");
+                 "usage: xprobe grab X Y W H FILE | backdrop R G B [desktop] | geom WINDOW | focus | pointed"
+                 " | toplevel WINDOW | close WINDOW | netclose WINDOW\n");
     return 2;
 }
 
@@ -149,6 +152,26 @@ int backdrop(Display* display, unsigned red, unsigned green, unsigned blue, bool
     }
 }
 
+// The top-level window that holds the window: its ancestor that is a child of
+// the root, or the window itself; 0 where the window is gone.
+Window topLevel(Display* display, Window window)
+{
+    const Window root = DefaultRootWindow(display);
+    Window top = window;
+    for (;;) {
+        Window rootReturn, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return top;
+        top = parent;
+    }
+}
+
 int geom(Display* display, Window window)
 {
     const Window root = DefaultRootWindow(display);
@@ -160,20 +183,9 @@ int geom(Display* display, Window window)
     XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
     std::printf("%d %d %d %d\n", x, y, attributes.width, attributes.height);
 
-    // The top-level window: the ancestor that is a child of the root.
-    Window top = window;
-    for (;;) {
-        Window rootReturn, parent;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count))
-            return 1;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        top = parent;
-    }
+    const Window top = topLevel(display, window);
+    if (top == 0)
+        return 1;
     XWindowAttributes frame;
     if (!XGetWindowAttributes(display, top, &frame))
         return 1;
@@ -188,6 +200,26 @@ int focus(Display* display)
     int revert;
     XGetInputFocus(display, &window, &revert);
     std::printf("0x%lx\n", window);
+    return 0;
+}
+
+// Where a press would land: the top-level window that the pointer is in.
+int pointed(Display* display)
+{
+    Window root, child = 0;
+    int rootX, rootY, x, y;
+    unsigned mask;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    std::printf("0x%lx\n", child);
+    return 0;
+}
+
+int toplevel(Display* display, Window window)
+{
+    const Window top = topLevel(display, window);
+    if (top == 0)
+        return 1;
+    std::printf("0x%lx\n", top);
     return 0;
 }
 
@@ -245,6 +277,10 @@ int main(int argc, char** argv)
         result = geom(display, Window(number(argv[2])));
     } else if (command == "focus" && argc == 2) {
         result = focus(display);
+    } else if (command == "pointed" && argc == 2) {
+        result = pointed(display);
+    } else if (command == "toplevel" && argc == 3) {
+        result = toplevel(display, Window(number(argv[2])));
     } else if (command == "close" && argc == 3) {
         result = closeWindow(display, Window(number(argv[2])));
     } else if (command == "netclose" && argc == 3) {

@@ -432,6 +432,28 @@ class Session:
         # pointer was moved to.
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
+    def top_level(self, window):
+        """The top-level window that holds the window: its frame, or the
+        window itself where it has none."""
+        return int(self.run(self.probe, "toplevel", str(window)).strip(), 16)
+
+    def pointed(self):
+        """The top-level window under the pointer, which a press lands on; 0
+        where there is none."""
+        return int(self.run(self.probe, "pointed").strip(), 16)
+
+    def click_on(self, window, x, y):
+        """A click at a screen position once the window shows there. A window
+        manager can take what is left of a closed window away after it has
+        given the focus back to the window below: mutter 48 takes a dialog's
+        frame down after it has handed the focus on, and a press meanwhile
+        lands on that frame."""
+        self.run("xdotool", "mousemove", str(x), str(y))
+        top = self.top_level(window)
+        wait_until(f"the window {window:#x} to show under the pointer at {x},{y}", lambda: self.pointed() == top,
+                   timeout=5)
+        self.click(x, y)
+
     def key(self, name):
         self.run("xdotool", "key", name)
 
