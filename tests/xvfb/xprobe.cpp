@@ -2,7 +2,9 @@
 // solid backdrop that records the clicks reaching it, reports window geometry
 // and the input focus, and asks a window to close as a window manager would.
 //
-//   xprobe grab X Y W H FILE      screen rectangle as a binary PPM
+//   xprobe grab X Y W H FILE      screen rectangle as a binary PPM; on a
+//                                 rootless server (XWayland), put together
+//                                 from its top-level windows
 //   xprobe backdrop R G B [desktop]
 //                                 full-screen window at the bottom of the
 //                                 stack; prints "ready", then "press X Y"
@@ -26,6 +28,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,36 +79,107 @@ unsigned channel(unsigned long pixel, int shift, int bits)
     return unsigned(value * 255 / ((1ul << bits) - 1));
 }
 
-int grab(Display* display, int x, int y, int width, int height, const char* file)
+// RGB pixels of a screen rectangle, rows from the top.
+struct Pixels {
+    int width;
+    int height;
+    std::vector<unsigned char> rgb;
+};
+
+// Copies an image read at (x, y) of the screen into the pixels of the
+// rectangle that begins at (left, top).
+void paint(XImage* image, int x, int y, int left, int top, Pixels& pixels)
 {
-    const Window root = DefaultRootWindow(display);
-    XImage* image = XGetImage(display, root, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
-        return 1;
-    }
     int rs, rb, gs, gb, bs, bb;
     maskShape(image->red_mask, rs, rb);
     maskShape(image->green_mask, gs, gb);
     maskShape(image->blue_mask, bs, bb);
-    std::vector<unsigned char> rgb;
-    rgb.reserve(size_t(width) * size_t(height) * 3);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
+    for (int row = 0; row < image->height; ++row) {
+        for (int column = 0; column < image->width; ++column) {
             const unsigned long pixel = XGetPixel(image, column, row);
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, rs, rb)));
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, gs, gb)));
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, bs, bb)));
+            const size_t at = (size_t(y - top + row) * size_t(pixels.width) + size_t(x - left + column)) * 3;
+            pixels.rgb[at] = static_cast<unsigned char>(channel(pixel, rs, rb));
+            pixels.rgb[at + 1] = static_cast<unsigned char>(channel(pixel, gs, gb));
+            pixels.rgb[at + 2] = static_cast<unsigned char>(channel(pixel, bs, bb));
         }
     }
-    XDestroyImage(image);
+}
+
+// The error of the last X request that was allowed to fail; 0 for none.
+int lastError = 0;
+
+int recordError(Display*, XErrorEvent* error)
+{
+    lastError = error->error_code;
+    return 0;
+}
+
+// An image of part of a window, or null where the server has none to give.
+XImage* readWindow(Display* display, Window window, int x, int y, int width, int height)
+{
+    XSync(display, False);
+    lastError = 0;
+    XErrorHandler previous = XSetErrorHandler(recordError);
+    XImage* image = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (lastError != 0 && image != nullptr) {
+        XDestroyImage(image);
+        image = nullptr;
+    }
+    return image;
+}
+
+// A rootless X server (XWayland under a Wayland compositor) holds no pixels
+// in its root window: what shows is each top-level window's own. The
+// rectangle is put together from the viewable top-level windows in it, bottom
+// to top, black where none shows.
+bool paintFromTopLevels(Display* display, int left, int top, Pixels& pixels)
+{
+    Window rootReturn, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count))
+        return false;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.c_class != InputOutput)
+            continue;
+        const int x = std::max(left, attributes.x);
+        const int y = std::max(top, attributes.y);
+        const int right = std::min(left + pixels.width, attributes.x + attributes.width);
+        const int bottom = std::min(top + pixels.height, attributes.y + attributes.height);
+        if (right <= x || bottom <= y)
+            continue;
+        if (XImage* image = readWindow(display, children[i], x - attributes.x, y - attributes.y, right - x,
+                                       bottom - y)) {
+            paint(image, x, y, left, top, pixels);
+            XDestroyImage(image);
+        }
+    }
+    if (children)
+        XFree(children);
+    return true;
+}
+
+int grab(Display* display, int x, int y, int width, int height, const char* file)
+{
+    Pixels pixels{width, height, std::vector<unsigned char>(size_t(width) * size_t(height) * 3)};
+    if (XImage* image = readWindow(display, DefaultRootWindow(display), x, y, width, height)) {
+        paint(image, x, y, x, y, pixels);
+        XDestroyImage(image);
+    } else if (!paintFromTopLevels(display, x, y, pixels)) {
+        std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
+        return 1;
+    }
     FILE* out = std::fopen(file, "wb");
     if (out == nullptr) {
         std::perror(file);
         return 1;
     }
     std::fprintf(out, "P6\n%d %d\n255\n", width, height);
-    const bool written = std::fwrite(rgb.data(), 1, rgb.size(), out) == rgb.size();
+    const bool written = std::fwrite(pixels.rgb.data(), 1, pixels.rgb.size(), out) == pixels.rgb.size();
     return (std::fclose(out) == 0 && written) ? 0 : 1;
 }
 

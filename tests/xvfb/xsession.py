@@ -139,13 +139,14 @@ def read_ppm(path):
     return Image(width, height, pixels)
 
 
-def set_dpi(display, workdir, dpi):
+def set_dpi(display, workdir, dpi, env=None):
     """Sets the desktop's density on a server as desktops do, in its
-    resources (Xft.dpi), where Qt reads its scale factor."""
+    resources (Xft.dpi), where Qt reads its scale factor; env: the
+    environment that reaches the server, by default this process's own."""
     resources = os.path.join(workdir, "resources")
     with open(resources, "w") as stream:
         stream.write(f"Xft.dpi: {dpi}\n")
-    result = subprocess.run(["xrdb", "-merge", resources], env=dict(os.environ, DISPLAY=display),
+    result = subprocess.run(["xrdb", "-merge", resources], env=dict(env or os.environ, DISPLAY=display),
                             capture_output=True, text=True, timeout=20)
     check(result.returncode == 0, f"xrdb failed ({result.returncode}): {result.stderr.strip()}")
 
@@ -162,6 +163,7 @@ class Session:
               f"unknown window manager {window_manager}")
         self.probe = probe
         self.window_manager = window_manager
+        self.dpi = dpi
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
         self.manager = None
