@@ -428,6 +428,13 @@ class Session:
                                 timeout=20)
         return "IsViewable" in result.stdout
 
+    def override_redirect(self, window):
+        """Whether the window is one that window managers leave alone (a
+        pop-up); a destroyed window counts as one."""
+        result = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                                timeout=20)
+        return result.returncode != 0 or "Override Redirect State: yes" in result.stdout
+
     def click(self, x, y):
         """A press and release of the left button at a screen position."""
         # XTest events are taken in order, so the press lands where the
