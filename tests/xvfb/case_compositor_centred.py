@@ -1,18 +1,26 @@
-"""Every centred window centred by its outer frame under mutter as a Wayland
-compositor, as in GNOME's own session: the program runs on mutter's XWayland,
-where mutter frames and places its windows, and the centred case
-(case_centred) is run there, at the desktop's density that the case sets
-(--dpi), on a virtual monitor of the size of the case's screen (--screen)."""
+"""The centred windows under mutter as a Wayland compositor, as in GNOME's own
+session: the program runs on mutter's XWayland, where mutter frames and places
+its windows, on a virtual monitor of the size of the case's screen (--screen),
+at the desktop's density that the case sets (--dpi). There, every centred
+window is centred by its outer frame (case_centred), and the chooser keeps
+its outer size and its place from showing to showing (case_chooser)."""
 
 import case_centred
+import case_chooser
 from compositors import Mutter
 
 
-def centred_under_mutter(session, bin_dir):
-    compositor = Mutter(session, case_centred.screen_size(session), dpi=session.dpi)
-    compositor.use()
-    print(f"mutter's XWayland {compositor.x_display}")
-    case_centred.run(session, bin_dir)
+def under_mutter(case):
+    def run(session, bin_dir):
+        compositor = Mutter(session, case_centred.screen_size(session), dpi=session.dpi)
+        compositor.use()
+        print(f"mutter's XWayland {compositor.x_display}")
+        case(session, bin_dir)
+
+    return run
 
 
-CASES = {"centred_mutter_wayland": centred_under_mutter}
+CASES = {
+    "centred_mutter_wayland": under_mutter(case_centred.run),
+    "chooser_mutter_wayland": under_mutter(case_chooser.run),
+}
