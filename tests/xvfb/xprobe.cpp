@@ -114,15 +114,14 @@ int recordError(Display*, XErrorEvent* error)
     return 0;
 }
 
-// An image of part of a window, or null where the server has none to give.
+// An image of part of a window, or null where the server has none to give
+// (or the window is gone). X errors are recorded meanwhile (recordError).
 XImage* readWindow(Display* display, Window window, int x, int y, int width, int height)
 {
     XSync(display, False);
     lastError = 0;
-    XErrorHandler previous = XSetErrorHandler(recordError);
     XImage* image = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     XSync(display, False);
-    XSetErrorHandler(previous);
     if (lastError != 0 && image != nullptr) {
         XDestroyImage(image);
         image = nullptr;
@@ -133,7 +132,8 @@ XImage* readWindow(Display* display, Window window, int x, int y, int width, int
 // A rootless X server (XWayland under a Wayland compositor) holds no pixels
 // in its root window: what shows is each top-level window's own. The
 // rectangle is put together from the viewable top-level windows in it, bottom
-// to top, black where none shows.
+// to top, black where none shows; a window that goes meanwhile is passed over.
+// X errors are recorded meanwhile (recordError).
 bool paintFromTopLevels(Display* display, int left, int top, Pixels& pixels)
 {
     Window rootReturn, parent;
@@ -166,10 +166,17 @@ bool paintFromTopLevels(Display* display, int left, int top, Pixels& pixels)
 int grab(Display* display, int x, int y, int width, int height, const char* file)
 {
     Pixels pixels{width, height, std::vector<unsigned char>(size_t(width) * size_t(height) * 3)};
+    const XErrorHandler previous = XSetErrorHandler(recordError);
+    bool read = true;
     if (XImage* image = readWindow(display, DefaultRootWindow(display), x, y, width, height)) {
         paint(image, x, y, x, y, pixels);
         XDestroyImage(image);
-    } else if (!paintFromTopLevels(display, x, y, pixels)) {
+    } else {
+        read = paintFromTopLevels(display, x, y, pixels);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!read) {
         std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
         return 1;
     }
