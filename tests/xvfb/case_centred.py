@@ -1,13 +1,16 @@
 """Every window that the program centres is centred by its outer frame, the
 frame the user sees, at the desktop's scale factor (Xft.dpi 96 gives 1, 192
-gives 2): the main window, the chooser's first showing, the "ABOUT" box and
-the "LOAD" dialog, within one device pixel. The chooser keeps its designed
+gives 2): the main window, the chooser's first showing, the "ABOUT" and
+"UPDATE" boxes, the "LOAD" dialog and the error box that a file holding no
+picture brings, within one device pixel. The chooser keeps its designed
 outer size around the frame, and comes back where it was left. The frames that
 window managers draw are counted in device pixels."""
 
+import os
+
 from case_chooser import GRID_HEIGHT, GRID_WIDTH, OUTER_HEIGHT, OUTER_WIDTH
 from main_window import BUTTON_HEIGHT, BUTTON_WIDTH, BUTTONS, HEIGHT, WIDTH, MainWindow
-from xsession import Findings, check, wait_until
+from xsession import Findings, check, settle, wait_until
 
 # A centre that an odd leftover puts half a pixel off, and a position in whole
 # device-independent pixels, each cost up to a pixel of the centre's own
@@ -28,8 +31,11 @@ def centred(screen, size):
 
 
 def click_button(session, window, name, factor):
+    """Clicks the button once the main window shows under it: a window that
+    covered it may not be gone yet."""
     x, y = BUTTONS[name]
-    session.click(window.x + (x + BUTTON_WIDTH // 2) * factor, window.y + (y + BUTTON_HEIGHT // 2) * factor)
+    session.click_on(window.window, window.x + (x + BUTTON_WIDTH // 2) * factor,
+                     window.y + (y + BUTTON_HEIGHT // 2) * factor)
 
 
 def open_window(session, window, name, factor, what):
@@ -75,6 +81,35 @@ def expect_centred(found, session, screen, window, what, size=None):
     return outer
 
 
+def error_box(session, window, factor):
+    """Loads a file that holds no picture, and returns the error box that the
+    program answers with once the dialog has gone."""
+    path = os.path.join(session.workdir, "no-picture.bmp")
+    with open(path, "w") as stream:
+        stream.write("no picture\n")
+    dialog = open_window(session, window, "LOAD", factor, "the LOAD dialog to open again")
+    wait_until("the LOAD dialog to take the focus", lambda: session.focus() == dialog, timeout=5)
+    session.run("xdotool", "type", "--delay", "5", path)
+    session.key("Return")
+
+    def box():
+        """The windows shown besides the main one once the dialog has gone,
+        but for pop-ups (the name field's completion list), which no window
+        manager frames or places."""
+        if session.viewable(dialog):
+            return None
+        shown = [w for w in session.visible_windows(window.process.pid)
+                 if w != window.window and not session.override_redirect(w)]
+        return shown or None
+
+    wait_until("the error box to show in place of the LOAD dialog", box, timeout=10)
+    # A window shown before (the dialog's own) may still be on its way out.
+    shown = settle("the error box to show alone", box, lambda shown: shown and len(shown) == 1, timeout=5)
+    check(shown and len(shown) == 1, f"LOAD of a file that holds no picture showed {len(shown or [])} windows: "
+          + ", ".join(f"{w:#x} {session.window_name(w)!r} {session.geometry(w)[0]}" for w in shown or []))
+    return shown[0]
+
+
 def close(session, window, what):
     session.ask_to_close(window)
     wait_until(f"{what} to close", lambda: not session.viewable(window), timeout=5)
@@ -111,14 +146,20 @@ def run(session, bin_dir):
     found.expect(outer == first, f"the chooser shown again at {outer}, where it was left ({first})")
     close(session, chooser, "the chooser")
 
-    box = open_window(session, window, "ABOUT", factor, "the ABOUT box to open")
-    expect_centred(found, session, screen, box, "the ABOUT box")
-    close(session, box, "the ABOUT box")
+    for name in ("ABOUT", "UPDATE"):
+        box = open_window(session, window, name, factor, f"the {name} box to open")
+        expect_centred(found, session, screen, box, f"the {name} box")
+        close(session, box, f"the {name} box")
 
     dialog = open_window(session, window, "LOAD", factor, "the LOAD dialog to open")
     expect_centred(found, session, screen, dialog, "the LOAD dialog")
     close(session, dialog, "the LOAD dialog")
     check(window.process.poll() is None, "the program ended with the LOAD dialog")
+
+    box = error_box(session, window, factor)
+    expect_centred(found, session, screen, box, "the error box")
+    close(session, box, "the error box")
+    check(window.process.poll() is None, "the program ended with the error box")
     # A click while the window manager still takes the dialog away would land
     # on what is left of it.
     wait_until("the main window to take the focus back", lambda: session.focus() == window.window, timeout=5)

@@ -1,8 +1,9 @@
 """Wayland compositors for the real-window cases: weston nested in the
-session's X server with its X11 backend, and sway on its headless backend,
-each with an XWayland of its own. The program runs on the compositor itself
-(Qt's Wayland plugin) or on its XWayland (Qt's X plugin); what the compositor
-shows is read back as an Image.
+session's X server with its X11 backend, sway on its headless backend, and
+GNOME's mutter on its headless backend, each with an XWayland of its own. The
+program runs on the compositor itself (Qt's Wayland plugin) or on its XWayland
+(Qt's X plugin); what weston and sway show is read back as an Image, and
+mutter's XWayland is read as any X server is.
 
 wlroots compositors (sway) refuse to run as root: where the cases run as
 root, sway, and every client started inside it, runs as the unprivileged user
@@ -14,12 +15,14 @@ import json
 import os
 import pwd
 import re
+import select
 import shutil
 import subprocess
 import tempfile
 import time
 
-from xsession import Failure, Image, check, read_ppm, settle, wait_until
+from accessibility_bus import SESSION_BUS_CONFIG
+from xsession import Failure, Image, check, read_ppm, set_dpi, settle, wait_until
 
 # The compositor's background: a colour that neither the program's pictures
 # nor its controls hold, and whose shades (a compositor's shadow over it)
@@ -317,6 +320,91 @@ class Sway:
         path = os.path.join(self.runtime, "screen.ppm")
         self.run("grim", "-t", "ppm", path)
         return read_ppm(path)
+
+
+class Mutter:
+    """GNOME's mutter as a Wayland compositor, as GNOME's own session runs it,
+    on its headless backend with one virtual monitor of the size given, and
+    with its XWayland, where mutter places the windows of X clients as it
+    places them on X. It runs on a session bus of its own, with no services
+    to start, and its settings are kept in memory. The session's tools and
+    programs run on its XWayland once use() is called; the X server's
+    resources say the desktop's density there (Xft.dpi) where one is given."""
+
+    def __init__(self, session, size, dpi=None):
+        for program in ("mutter", "Xwayland", "dbus-daemon"):
+            check(shutil.which(program), f"{program} is not installed: scripts/deps test installs it")
+        self.session = session
+        self.size = size
+        self.runtime = tempfile.mkdtemp(prefix="zorvan-mutter-", dir=session.workdir)
+        os.chmod(self.runtime, 0o700)
+        self.log = os.path.join(self.runtime, "log")
+        self.env = {name: value for name, value in os.environ.items()
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                                    "QT_SCREEN_SCALE_FACTORS", "DBUS_SESSION_BUS_ADDRESS")}
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime, GSETTINGS_BACKEND="memory")
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            self.env.pop(name, None)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus()
+        check_x11_sockets()
+        width, height = size
+        with open(self.log, "wb") as log:
+            self.process = session.start(
+                ["mutter", "--headless", "--wayland", f"--virtual-monitor={width}x{height}",
+                 "--wayland-display=zorvan-mutter"],
+                env=self.env, cwd=self.runtime, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        self.x_display, cookie = wait_until("mutter to name its XWayland", self._x_display)
+        self.x_env = dict(self.env, DISPLAY=self.x_display, XAUTHORITY=cookie)
+        wait_until("mutter to manage its XWayland's screen", self._managing)
+        if dpi is not None:
+            set_dpi(self.x_display, self.runtime, dpi, env=self.x_env)
+
+    def _start_bus(self):
+        config = os.path.join(self.runtime, "session-bus.conf")
+        with open(config, "w") as stream:
+            stream.write(SESSION_BUS_CONFIG.format(folder=self.runtime))
+        daemon = self.session.start(
+            ["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile", "--print-address=1"],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        ready, _, _ = select.select([daemon.stdout], [], [], 20)
+        address = daemon.stdout.readline().decode().strip() if ready else ""
+        check(address.startswith("unix:"), f"mutter's session bus gave no address ({address!r})")
+        return address
+
+    def _x_display(self):
+        """(display, the file of the cookie that it asks its clients for) of
+        mutter's XWayland, once mutter has said the one and written the
+        other; None until then."""
+        if self.process.poll() is not None:
+            raise Failure(f"mutter ended with {self.process.returncode}: {log_tail(self.log)}")
+        with open(self.log, errors="replace") as log:
+            found = re.search(r"Using public X11 display (:\d+)", log.read())
+        cookies = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
+        check(len(cookies) <= 1, f"mutter wrote {len(cookies)} XWayland cookies in {self.runtime}")
+        return (found.group(1), cookies[0]) if found and cookies else None
+
+    def _managing(self):
+        if self.process.poll() is not None:
+            raise Failure(f"mutter ended with {self.process.returncode}: {log_tail(self.log)}")
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.x_env, capture_output=True,
+                                text=True, timeout=20)
+        return "window id" in result.stdout
+
+    def use(self):
+        """Runs the session's tools and programs on mutter's XWayland from now on."""
+        self.session.use_display(self.x_display)
+        self.session.env["XAUTHORITY"] = self.x_env["XAUTHORITY"]
+
+
+def check_x11_sockets():
+    """Checks the folder of the X servers' sockets, as mutter wants it before
+    it starts its XWayland: the root's, writable by all, with the sticky bit.
+    The session's own X server makes it where it is missing."""
+    folder = "/tmp/.X11-unix"
+    check(os.path.isdir(folder), f"{folder} is missing: the session's X server makes it")
+    mode = os.stat(folder).st_mode
+    check(mode & 0o1002 == 0o1002, f"{folder} is not writable by all with the sticky bit ({oct(mode)}): mutter "
+          "refuses to start its XWayland")
 
 
 def view_of(tree, pid):

@@ -10,6 +10,7 @@ import traceback
 import case_access
 import case_centred
 import case_chooser
+import case_compositor_centred
 import case_compositor_outline
 import case_desktop
 import case_game
@@ -41,6 +42,7 @@ CASES = {
     "typed_path": case_typed_path.run,
     "no_display": case_no_display.run,
     **case_compositor_outline.CASES,
+    **case_compositor_centred.CASES,
 }
 
 

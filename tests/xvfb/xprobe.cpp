@@ -2,7 +2,9 @@
 // solid backdrop that records the clicks reaching it, reports window geometry
 // and the input focus, and asks a window to close as a window manager would.
 //
-//   xprobe grab X Y W H FILE      screen rectangle as a binary PPM
+//   xprobe grab X Y W H FILE      screen rectangle as a binary PPM; on a
+//                                 rootless server (XWayland), put together
+//                                 from its top-level windows
 //   xprobe backdrop R G B [desktop]
 //                                 full-screen window at the bottom of the
 //                                 stack; prints "ready", then "press X Y"
@@ -13,6 +15,9 @@
 //   xprobe geom WINDOW            "X Y W H" of the window on the screen, then
 //                                 "X Y W H" of its top-level (frame) window
 //   xprobe focus                  the window that has the input focus
+//   xprobe pointed                the top-level window under the pointer, a
+//                                 child of the root, 0x0 where there is none
+//   xprobe toplevel WINDOW        the top-level window that holds WINDOW
 //   xprobe close WINDOW           sends WM_DELETE_WINDOW
 //   xprobe netclose WINDOW        asks the window manager to close the
 //                                 window (_NET_CLOSE_WINDOW), as a taskbar
@@ -23,6 +28,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +40,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: xprobe grab X Y W H FILE | backdrop R G B [desktop] | geom WINDOW | focus | close WINDOW"
-                 " | netclose WINDOW\n");
+                 "usage: xprobe grab X Y W H FILE | backdrop R G B [desktop] | geom WINDOW | focus | pointed"
+                 " | toplevel WINDOW | close WINDOW | netclose WINDOW\n");
     return 2;
 }
 
@@ -73,36 +79,114 @@ unsigned channel(unsigned long pixel, int shift, int bits)
     return unsigned(value * 255 / ((1ul << bits) - 1));
 }
 
-int grab(Display* display, int x, int y, int width, int height, const char* file)
+// RGB pixels of a screen rectangle, rows from the top.
+struct Pixels {
+    int width;
+    int height;
+    std::vector<unsigned char> rgb;
+};
+
+// Copies an image read at (x, y) of the screen into the pixels of the
+// rectangle that begins at (left, top).
+void paint(XImage* image, int x, int y, int left, int top, Pixels& pixels)
 {
-    const Window root = DefaultRootWindow(display);
-    XImage* image = XGetImage(display, root, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
-        return 1;
-    }
     int rs, rb, gs, gb, bs, bb;
     maskShape(image->red_mask, rs, rb);
     maskShape(image->green_mask, gs, gb);
     maskShape(image->blue_mask, bs, bb);
-    std::vector<unsigned char> rgb;
-    rgb.reserve(size_t(width) * size_t(height) * 3);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
+    for (int row = 0; row < image->height; ++row) {
+        for (int column = 0; column < image->width; ++column) {
             const unsigned long pixel = XGetPixel(image, column, row);
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, rs, rb)));
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, gs, gb)));
-            rgb.push_back(static_cast<unsigned char>(channel(pixel, bs, bb)));
+            const size_t at = (size_t(y - top + row) * size_t(pixels.width) + size_t(x - left + column)) * 3;
+            pixels.rgb[at] = static_cast<unsigned char>(channel(pixel, rs, rb));
+            pixels.rgb[at + 1] = static_cast<unsigned char>(channel(pixel, gs, gb));
+            pixels.rgb[at + 2] = static_cast<unsigned char>(channel(pixel, bs, bb));
         }
     }
-    XDestroyImage(image);
+}
+
+// The error of the last X request that was allowed to fail; 0 for none.
+int lastError = 0;
+
+int recordError(Display*, XErrorEvent* error)
+{
+    lastError = error->error_code;
+    return 0;
+}
+
+// An image of part of a window, or null where the server has none to give
+// (or the window is gone). X errors are recorded meanwhile (recordError).
+XImage* readWindow(Display* display, Window window, int x, int y, int width, int height)
+{
+    XSync(display, False);
+    lastError = 0;
+    XImage* image = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    XSync(display, False);
+    if (lastError != 0 && image != nullptr) {
+        XDestroyImage(image);
+        image = nullptr;
+    }
+    return image;
+}
+
+// A rootless X server (XWayland under a Wayland compositor) holds no pixels
+// in its root window: what shows is each top-level window's own. The
+// rectangle is put together from the viewable top-level windows in it, bottom
+// to top, black where none shows; a window that goes meanwhile is passed over.
+// X errors are recorded meanwhile (recordError).
+bool paintFromTopLevels(Display* display, int left, int top, Pixels& pixels)
+{
+    Window rootReturn, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count))
+        return false;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.c_class != InputOutput)
+            continue;
+        const int x = std::max(left, attributes.x);
+        const int y = std::max(top, attributes.y);
+        const int right = std::min(left + pixels.width, attributes.x + attributes.width);
+        const int bottom = std::min(top + pixels.height, attributes.y + attributes.height);
+        if (right <= x || bottom <= y)
+            continue;
+        if (XImage* image = readWindow(display, children[i], x - attributes.x, y - attributes.y, right - x,
+                                       bottom - y)) {
+            paint(image, x, y, left, top, pixels);
+            XDestroyImage(image);
+        }
+    }
+    if (children)
+        XFree(children);
+    return true;
+}
+
+int grab(Display* display, int x, int y, int width, int height, const char* file)
+{
+    Pixels pixels{width, height, std::vector<unsigned char>(size_t(width) * size_t(height) * 3)};
+    const XErrorHandler previous = XSetErrorHandler(recordError);
+    bool read = true;
+    if (XImage* image = readWindow(display, DefaultRootWindow(display), x, y, width, height)) {
+        paint(image, x, y, x, y, pixels);
+        XDestroyImage(image);
+    } else {
+        read = paintFromTopLevels(display, x, y, pixels);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!read) {
+        std::fprintf(stderr, "xprobe: cannot read the screen at %d,%d %dx%d\n", x, y, width, height);
+        return 1;
+    }
     FILE* out = std::fopen(file, "wb");
     if (out == nullptr) {
         std::perror(file);
         return 1;
     }
     std::fprintf(out, "P6\n%d %d\n255\n", width, height);
-    const bool written = std::fwrite(rgb.data(), 1, rgb.size(), out) == rgb.size();
+    const bool written = std::fwrite(pixels.rgb.data(), 1, pixels.rgb.size(), out) == pixels.rgb.size();
     return (std::fclose(out) == 0 && written) ? 0 : 1;
 }
 
@@ -149,6 +233,26 @@ int backdrop(Display* display, unsigned red, unsigned green, unsigned blue, bool
     }
 }
 
+// The top-level window that holds the window: its ancestor that is a child of
+// the root, or the window itself; 0 where the window is gone.
+Window topLevel(Display* display, Window window)
+{
+    const Window root = DefaultRootWindow(display);
+    Window top = window;
+    for (;;) {
+        Window rootReturn, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return top;
+        top = parent;
+    }
+}
+
 int geom(Display* display, Window window)
 {
     const Window root = DefaultRootWindow(display);
@@ -160,20 +264,9 @@ int geom(Display* display, Window window)
     XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
     std::printf("%d %d %d %d\n", x, y, attributes.width, attributes.height);
 
-    // The top-level window: the ancestor that is a child of the root.
-    Window top = window;
-    for (;;) {
-        Window rootReturn, parent;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, top, &rootReturn, &parent, &children, &count))
-            return 1;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        top = parent;
-    }
+    const Window top = topLevel(display, window);
+    if (top == 0)
+        return 1;
     XWindowAttributes frame;
     if (!XGetWindowAttributes(display, top, &frame))
         return 1;
@@ -188,6 +281,26 @@ int focus(Display* display)
     int revert;
     XGetInputFocus(display, &window, &revert);
     std::printf("0x%lx\n", window);
+    return 0;
+}
+
+// Where a press would land: the top-level window that the pointer is in.
+int pointed(Display* display)
+{
+    Window root, child = 0;
+    int rootX, rootY, x, y;
+    unsigned mask;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    std::printf("0x%lx\n", child);
+    return 0;
+}
+
+int toplevel(Display* display, Window window)
+{
+    const Window top = topLevel(display, window);
+    if (top == 0)
+        return 1;
+    std::printf("0x%lx\n", top);
     return 0;
 }
 
@@ -245,6 +358,10 @@ int main(int argc, char** argv)
         result = geom(display, Window(number(argv[2])));
     } else if (command == "focus" && argc == 2) {
         result = focus(display);
+    } else if (command == "pointed" && argc == 2) {
+        result = pointed(display);
+    } else if (command == "toplevel" && argc == 3) {
+        result = toplevel(display, Window(number(argv[2])));
     } else if (command == "close" && argc == 3) {
         result = closeWindow(display, Window(number(argv[2])));
     } else if (command == "netclose" && argc == 3) {

@@ -139,13 +139,14 @@ def read_ppm(path):
     return Image(width, height, pixels)
 
 
-def set_dpi(display, workdir, dpi):
+def set_dpi(display, workdir, dpi, env=None):
     """Sets the desktop's density on a server as desktops do, in its
-    resources (Xft.dpi), where Qt reads its scale factor."""
+    resources (Xft.dpi), where Qt reads its scale factor; env: the
+    environment that reaches the server, by default this process's own."""
     resources = os.path.join(workdir, "resources")
     with open(resources, "w") as stream:
         stream.write(f"Xft.dpi: {dpi}\n")
-    result = subprocess.run(["xrdb", "-merge", resources], env=dict(os.environ, DISPLAY=display),
+    result = subprocess.run(["xrdb", "-merge", resources], env=dict(env or os.environ, DISPLAY=display),
                             capture_output=True, text=True, timeout=20)
     check(result.returncode == 0, f"xrdb failed ({result.returncode}): {result.stderr.strip()}")
 
@@ -162,6 +163,7 @@ class Session:
               f"unknown window manager {window_manager}")
         self.probe = probe
         self.window_manager = window_manager
+        self.dpi = dpi
         self.workdir = tempfile.mkdtemp(prefix="zorvan-xvfb-")
         self.processes = []
         self.manager = None
@@ -426,11 +428,40 @@ class Session:
                                 timeout=20)
         return "IsViewable" in result.stdout
 
+    def override_redirect(self, window):
+        """Whether the window is one that window managers leave alone (a
+        pop-up); a destroyed window counts as one."""
+        result = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                                timeout=20)
+        return result.returncode != 0 or "Override Redirect State: yes" in result.stdout
+
     def click(self, x, y):
         """A press and release of the left button at a screen position."""
         # XTest events are taken in order, so the press lands where the
         # pointer was moved to.
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def top_level(self, window):
+        """The top-level window that holds the window: its frame, or the
+        window itself where it has none."""
+        return int(self.run(self.probe, "toplevel", str(window)).strip(), 16)
+
+    def pointed(self):
+        """The top-level window under the pointer, which a press lands on; 0
+        where there is none."""
+        return int(self.run(self.probe, "pointed").strip(), 16)
+
+    def click_on(self, window, x, y):
+        """A click at a screen position once the window shows there. A window
+        manager can take what is left of a closed window away after it has
+        given the focus back to the window below: mutter 48 takes a dialog's
+        frame down after it has handed the focus on, and a press meanwhile
+        lands on that frame."""
+        self.run("xdotool", "mousemove", str(x), str(y))
+        top = self.top_level(window)
+        wait_until(f"the window {window:#x} to show under the pointer at {x},{y}", lambda: self.pointed() == top,
+                   timeout=5)
+        self.click(x, y)
 
     def key(self, name):
         self.run("xdotool", "key", name)

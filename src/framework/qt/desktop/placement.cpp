@@ -320,6 +320,13 @@ void Placement::hearTheWindowSystem()
     news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 
+// Only the program's own hiding ends a showing. A window manager can mark a
+// window iconic as it maps it, while its frame is still being drawn (mutter
+// 48, whose frames another client of its own draws), and then show it framed;
+// Qt hides and shows the widget for that, as the window system's news, as it
+// does for a window minimised and restored. The showing goes on meanwhile: the
+// window is still centred as its frame comes, and a request still awaits its
+// answer.
 void Placement::hidden()
 {
     watching_ = false;
@@ -352,7 +359,8 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
         settle();
         break;
     case QEvent::Hide:
-        hidden();
+        if (!event->spontaneous())
+            hidden();
         break;
     case QEvent::Paint:
         keepFramelessWhereAsked();
