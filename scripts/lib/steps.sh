@@ -12,5 +12,8 @@ step() {
     return $status
 }
 step_times() {
-    ((${#step_lines[@]} == 0)) || printf '%s: %s\n' "$step_prefix" "${step_lines[@]}" >&2
+    local line
+    for line in "${step_lines[@]}"; do
+        echo "$step_prefix: $line" >&2
+    done
 }
