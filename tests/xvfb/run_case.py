@@ -22,6 +22,7 @@ import case_outline
 import case_placement
 import case_quiet
 import case_scale
+import case_small_screen
 import case_typed_path
 from xsession import Failure, Session
 from window_managers import MANAGERS
@@ -39,6 +40,7 @@ CASES = {
     "centred": case_centred.run,
     "monitors": case_monitors.run,
     "scale": case_scale.run,
+    "small_screen": case_small_screen.run,
     "typed_path": case_typed_path.run,
     "no_display": case_no_display.run,
     **case_compositor_outline.CASES,
