@@ -395,8 +395,10 @@ void Placement::replaceLostPlace()
 // wrapped text) takes that height for the bounded width, bounded in turn.
 void Placement::keepWithinWorkArea()
 {
+    if (!boundedByWorkArea_ || bounding_)
+        return;
     const QRect area = centringWorkArea();
-    if (!boundedByWorkArea_ || bounding_ || area.isEmpty())
+    if (area.isEmpty())
         return;
     const PixelScale scale = centringScale();
     const QMargins frame = this->frame();
