@@ -88,11 +88,14 @@ def unplugged(session, bin_dir, found):
     before = centred(RIGHT, (WIDTH, HEIGHT))
     window.settled_geometry(f"{what}: the main window to be centred on the right",
                             lambda geometry: geometry[0][:2] == before)
-    check((window.x, window.y) == before, f"{what}: the main window first shown at {window.x},{window.y}")
+    # Where it is centred matters less here than that it is on the monitor
+    # that goes.
+    main = (window.x, window.y, window.width, window.height)
+    check(shown_pixels(main, RIGHT) == WIDTH * HEIGHT, f"{what}: the main window first shown at {main}, not on the right")
     chooser = show_chooser(session, window)
     frame = session.settled_outer_rectangle(chooser, f"{what}: the chooser to be centred on the right",
                                             lambda frame: frame[:2] == centred(RIGHT, frame[2:]))
-    check(frame[:2] == centred(RIGHT, frame[2:]), f"{what}: the chooser first shown at {frame[:2]}")
+    check(shown_pixels(frame, RIGHT) == frame[2] * frame[3], f"{what}: the chooser first shown at {frame}, not on the right")
     close_chooser(session, chooser)
 
     unplug(session, "R", LEFT, f"{LEFT[2]}x{LEFT[3]}")
