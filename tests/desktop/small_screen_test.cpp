@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "framework/qt/controls/tapplication.h"
@@ -106,7 +108,8 @@ TEST(SmallScreen, AMessageBoxIsWholeWhateverItsText)
         const Seen seen = runModal(c.run, "qt_msgbox_label");
         EXPECT_TRUE(workArea().contains(seen.outer))
             << c.what << ": " << describe(seen.outer) << " on " << describe(workArea());
-        if (!c.text.empty())
+        if (!c.text.empty()) {
             EXPECT_EQ(seen.text.toStdString(), c.text) << c.what;
+        }
     }
 }
