@@ -12,7 +12,6 @@
 #include <functional>
 #include <string>
 
-#include "framework/qt/controls/tapplication.h"
 #include "framework/qt/dialogs/error_box.h"
 #include "framework/qt/dialogs/show_message.h"
 #include "framework/qt/dialogs/topenpicturedialog.h"
@@ -68,7 +67,6 @@ Seen runModal(const std::function<void()>& run, const char* inside)
 
 TEST(SmallScreen, TheLoadDialogAndItsPreviewAreWhole)
 {
-    Application->Initialize();
     std::printf("work area %s\n", describe(workArea()).c_str());
     const Seen seen = runModal(
         [] {
@@ -87,7 +85,6 @@ TEST(SmallScreen, TheLoadDialogAndItsPreviewAreWhole)
 // its size.
 TEST(SmallScreen, AMessageBoxIsWholeWhateverItsText)
 {
-    Application->Initialize();
     std::string lines;
     for (int line = 1; line <= 80; ++line)
         lines += "Line " + std::to_string(line) + " of a message longer than the screen is high\r\n";
