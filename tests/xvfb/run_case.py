@@ -19,6 +19,7 @@ import case_lost_server
 import case_monitors
 import case_no_display
 import case_outline
+import case_panel
 import case_placement
 import case_quiet
 import case_scale
@@ -35,6 +36,7 @@ CASES = {
     "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
+    "panel": case_panel.run,
     "quiet": case_quiet.run,
     "access": case_access.run,
     "centred": case_centred.run,
