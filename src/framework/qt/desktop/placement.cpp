@@ -392,7 +392,11 @@ void Placement::replaceLostPlace()
 }
 
 // A window laid out by the height that its width needs (a message box's
-// wrapped text) takes that height for the bounded width, bounded in turn.
+// wrapped text) takes that height for the bounded width, bounded in turn. A
+// window on the screen is asked for its new size where the window system
+// has it, as fitToOuterSize does, and one being centred is centred by it in
+// the same request; a size that the window fixes goes through Qt, which
+// publishes it as the window's least and largest.
 void Placement::keepWithinWorkArea()
 {
     if (!boundedByWorkArea_ || bounding_)
@@ -411,10 +415,18 @@ void Placement::keepWithinWorkArea()
         bounded = boundedClient(scale, QSize(bounded.width(), layout->totalHeightForWidth(bounded.width())), frame,
                                 area.size());
     bounding_ = true;
-    if (window_->minimumSize() == window_->maximumSize())
+    const std::optional<QRect> client = reportedClient(window_);
+    if (window_->minimumSize() == window_->maximumSize()) {
         window_->setFixedSize(bounded);
-    else
+    } else if (!client) {
         window_->resize(bounded);
+    } else {
+        intended_ = bounded.expandedTo(window_->minimumSize());
+        if (watching_)
+            centre();
+        else
+            ask(QRect(client->topLeft(), scale.toDevice(intended_)));
+    }
     bounding_ = false;
 }
 
