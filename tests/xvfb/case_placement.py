@@ -68,6 +68,7 @@ CASES = {
                 (None, None, "the manager's close request"), (None, None, "its close button")],
     "kwin": DESKTOP,
     "mutter": DESKTOP,
+    "fluxbox": DESKTOP,
     # i3's frames have no close button: a user closes with i3's key binding.
     "i3": [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close keys"),
            ("a configure request", (240, 520), "the manager's close request"), (None, None, "its close keys")],

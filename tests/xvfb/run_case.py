@@ -18,6 +18,7 @@ import case_lost_server
 import case_monitors
 import case_no_display
 import case_outline
+import case_moves
 import case_placement
 import case_scale
 import case_typed_path
@@ -32,6 +33,7 @@ CASES = {
     "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
+    "moves": case_moves.run,
     "access": case_access.run,
     "centred": case_centred.run,
     "monitors": case_monitors.run,
