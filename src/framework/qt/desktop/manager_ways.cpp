@@ -2,5 +2,5 @@
 
 ManagerWays waysOf(const ManagerReport& report)
 {
-    return {report.publishesFrames, report.staticGravity || report.name == "i3"};
+    return {report.publishesFrames, report.name == "i3"};
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <QByteArray>
 
-// What the X server reports of the running window manager and of how it is to
-// place one window, read once as the window is shown.
+// What the X server reports of the running window manager, read once as a
+// window is shown.
 struct ManagerReport {
     // The name that the manager gives itself (the _NET_WM_NAME of its
     // _NET_SUPPORTING_WM_CHECK window); empty where none runs or it gives none.
@@ -10,9 +10,6 @@ struct ManagerReport {
     // Whether the manager says it publishes frame widths (_NET_SUPPORTED lists
     // _NET_FRAME_EXTENTS).
     bool publishesFrames = false;
-    // Whether the window's size hints (WM_NORMAL_HINTS) give it static
-    // gravity, by which the client itself is placed where it is asked to go.
-    bool staticGravity = false;
 };
 
 // What placement does differently for the window manager that runs.
@@ -28,10 +25,12 @@ struct ManagerReport {
 //   (mutter's holds the shadows and invisible resize borders); where it
 //   publishes none (i3, and no manager at all), from the frame window that
 //   holds the client. Told by _NET_SUPPORTED.
-// - sendsClientPosition: a request gives the client's position, not the
-//   frame's corner. Told by the window's static gravity; i3 takes every
-//   floating window's position as its client's whatever the gravity, and
-//   says nothing of it, so it is told by its name.
+// - takesClientPosition: the manager takes the position that a request gives
+//   as the client's, whatever the window's gravity, so the client's is sent.
+//   i3 does so for every floating window and says nothing of it, so it is
+//   told by its name. Under every other manager, the window's gravity
+//   (WM_NORMAL_HINTS, which Qt sets and changes as the window is placed by
+//   its frame or its client) says which is sent, read with each request.
 //
 // What placement does the same under every manager, since doing it costs
 // nothing where a manager does not need it (each request is sent only where
@@ -54,7 +53,7 @@ struct ManagerReport {
 //   -2 x -2 for 65534 x 65534).
 struct ManagerWays {
     bool publishesFrames = false;
-    bool sendsClientPosition = false;
+    bool takesClientPosition = false;
 
     bool operator==(const ManagerWays&) const = default;
 };

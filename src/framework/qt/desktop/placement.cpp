@@ -276,7 +276,7 @@ void Placement::hearTheWindowSystem()
     if (news_)
         return;
     ways_ = waysOf(managerReport(window_));
-    ledger_.setSendsClientPosition(ways_.sendsClientPosition);
+    ledger_.setSendsClientPosition(ways_.takesClientPosition);
     news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 

@@ -22,8 +22,9 @@ struct ReportStamp {
 };
 
 // A request as it goes to the window system: the client's rectangle, device
-// pixels, and whether its position goes as the frame's corner (the window
-// system then takes the frame's widths off it) or as the client's own.
+// pixels, and whether its position may go as the frame's corner (where the
+// window's gravity has the manager place the frame) or goes as the client's
+// own whatever the gravity.
 struct Sending {
     QRect client;
     bool byFrameCorner = true;
@@ -105,8 +106,8 @@ public:
     };
 
     // Whether the running window manager takes a request's position as the
-    // client's whatever the window's gravity (i3), or the window's gravity
-    // asks for the client's own place; read as the window is shown.
+    // client's whatever the window's gravity (i3); read as the window is
+    // shown.
     void setSendsClientPosition(bool client) { sendsClientPosition_ = client; }
 
     // What to send for the client's rectangle wanted, with the window's client

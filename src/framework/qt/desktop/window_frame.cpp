@@ -253,8 +253,8 @@ std::optional<RequestNumber> requestClient(const QWidget* window, const Sending&
         return std::nullopt;
     const auto id = xcb_window_t(handle->winId());
     const QRect& client = sending.client;
-    const QPoint corner = sending.byFrameCorner ? client.topLeft() - QPoint(frame.left(), frame.top())
-                                                : client.topLeft();
+    const bool byCorner = sending.byFrameCorner && !staticGravity(connection, id);
+    const QPoint corner = byCorner ? client.topLeft() - QPoint(frame.left(), frame.top()) : client.topLeft();
     // Positions go as signed 32-bit values in the request's unsigned words.
     const uint32_t values[] = {uint32_t(corner.x()), uint32_t(corner.y()), uint32_t(client.width()),
                                uint32_t(client.height())};
@@ -281,6 +281,5 @@ ManagerReport managerReport(const QWidget* window)
         report.name = propertyOf(connection, manager, nameAtom, utf8Atom);
         report.publishesFrames = supported(connection, root, frameExtentsAtom(connection));
     }
-    report.staticGravity = staticGravity(connection, xcb_window_t(handle->winId()));
     return report;
 }

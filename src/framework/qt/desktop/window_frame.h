@@ -31,16 +31,16 @@ QMargins reportedFrame(const QWidget* window, const ManagerWays& ways);
 // the screen yet.
 std::optional<QRect> reportedClient(const QWidget* window);
 
-// What the X server reports of the running window manager and of how it is
-// to place the window (ManagerReport); nothing where the window system is
-// not X.
+// What the X server reports of the running window manager (ManagerReport);
+// nothing where the window system is not X.
 ManagerReport managerReport(const QWidget* window);
 
 // Asks the window system to give the window's client that rectangle,
-// whatever Qt believes of the window meanwhile, its position sent as the
-// client's or as the frame's corner (Sending), the frame then taken to be
-// frame. The request's number; none where the window system is not X, where
-// the caller asks Qt instead.
+// whatever Qt believes of the window meanwhile. Its position is sent as the
+// frame's corner, the frame taken to be frame, where the Sending asks for the
+// corner and the window's gravity (WM_NORMAL_HINTS) is not static, since a
+// window manager then places the frame's corner; otherwise as the client's. The request's number; none where the window
+// system is not X, where the caller asks Qt instead.
 std::optional<RequestNumber> requestClient(const QWidget* window, const Sending& sending, const QMargins& frame);
 
 // What the window system tells of one window, heard once its events in hand
