@@ -168,10 +168,17 @@ TEST(PlacementLedger, FollowsTheManagersAnswersAsRecorded)
           reportStands(751, {21, 580, 408, 400}), reportStands(785, {21, 120, 408, 400})}},
         // i3 floats the frameless main window one border and title bar off;
         // its position is sent as the client's.
-        {"i3: the main window, floated off where it was asked",
+        {"i3: the main window, floated off where it was asked, then another client's moves",
          true,
-         {askFor({594, 323, 732, 433}, QRect(596, 341, 732, 433), byClient({594, 323, 732, 433})), sentAs(407),
-          reportOld(386, {594, 323, 732, 433}), answer(407, QRect(594, 323, 732, 433), Next::done)}},
+         {askFor({594, 323, 732, 433}, QRect(596, 341, 732, 433), byClient({594, 323, 732, 433})), sentAs(406),
+          reportOld(387, {594, 323, 732, 433}), answer(406, QRect(594, 323, 732, 433), Next::done),
+          reportStands(442, {100, 80, 732, 433}), reportStands(461, {380, 260, 732, 433})}},
+        {"i3: the chooser's first showing, then another client's move",
+         true,
+         {askFor({437, 317, 406, 405}, QRect(437, 317, 410, 425), byClient({437, 317, 406, 405})), sentAs(563),
+          reportOld(536, {437, 317, 406, 405}), reportOld(536, {437, 317, 406, 405}),
+          answer(565, QRect(437, 317, 406, 405), Next::done), reportStands(617, {20, 560, 406, 405}),
+          reportStands(653, {20, 100, 406, 405})}},
         // The chooser shown again, framed where its client was.
         {"i3: the chooser shown again one title bar low",
          true,
@@ -189,6 +196,16 @@ TEST(PlacementLedger, FollowsTheManagersAnswersAsRecorded)
           answer(1054, QRect(859, 498, 201, 100), Next::done)}},
         // mutter reports the window as it framed it, a title bar of 37, with
         // the size of before the fit, stamped before the request.
+        {"mutter: the chooser under its title bar, then another client's moves",
+         false,
+         {askFor({435, 335, 410, 391}, QRect(435, 336, 410, 425), byCorner({435, 335, 410, 391})), sentAs(555),
+          reportOld(548, {435, 336, 410, 425}), answer(586, QRect(435, 335, 410, 391), Next::done),
+          reportStands(605, {20, 597, 410, 391}), reportStands(632, {20, 137, 410, 391})}},
+        {"mutter at factor 2: the chooser, its old size reported twice before the answer",
+         false,
+         {askFor({550, 155, 820, 810}, QRect(550, 155, 820, 850), byCorner({550, 155, 820, 810})), sentAs(513),
+          reportOld(494, {550, 155, 820, 850}), reportOld(494, {550, 155, 820, 850}),
+          answer(533, QRect(550, 155, 820, 810), Next::done)}},
         {"mutter: the chooser under its title bar",
          false,
          {askFor({755, 363, 410, 391}, QRect(755, 364, 410, 425), byCorner({755, 363, 410, 391})), sentAs(514),
@@ -217,16 +234,29 @@ TEST(PlacementLedger, FollowsTheManagersAnswersAsRecorded)
 }
 
 // fluxbox, asked while it still places a new window, puts the frame where the
-// client was asked for, one frame corner off (1, 20), and leaves a request
-// asked again with nothing changed unanswered. The silence is the same miss
-// again: later requests are moved by it, and the moved one puts the window
+// client was asked for, one frame corner off, and keeps it there: the same
+// miss twice, or once and then silence, which leaves the window where it
+// was. Later requests are moved by it, and the moved one puts the window
 // where it was asked.
 TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
 {
     const QRect load(478, 334, 964, 412);
     const QRect off = load.translated(-1, -20);
     const QRect moved = load.translated(1, 20);
+    const QRect grown(478, 342, 964, 412);
+    const QRect low = grown.translated(1, 20);
     const Sequence sequences[] = {
+        // As recorded on two busy cores: the LOAD dialog's request superseded
+        // by one for its grown frame, whose answers put the client one frame
+        // corner low twice.
+        {"fluxbox on two busy cores: the LOAD dialog one frame corner low twice",
+         false,
+         {askFor({478, 334, 964, 412}, QRect(478, 300, 964, 412), byCorner({478, 334, 964, 412})), sentAs(843),
+          askFor(grown, QRect(478, 334, 964, 412), byCorner(grown)), sentAs(870), reportOld(857, low),
+          answer(871, low, Next::askAgain, byCorner(grown)), sentAs(907),
+          answer(908, low, Next::askAgain, byCorner(grown.translated(-1, -20))), sentAs(919),
+          answer(920, grown, Next::wait), overdue(grown, Next::done)},
+         {-1, -20}},
         {"fluxbox: one frame corner off, then no answer to the same request",
          false,
          {askFor(load, QRect(478, 300, 964, 412), byCorner(load)), sentAs(1160),

@@ -112,6 +112,7 @@ void Placement::centre()
 // there already or that is awaited already.
 void Placement::ask(const QRect& client)
 {
+    ledger_.setSendsClientPosition(ways().takesClientPosition);
     if (const std::optional<Sending> sending = ledger_.ask(client, reportedClient(window_)))
         send(*sending);
 }
@@ -275,8 +276,6 @@ void Placement::hearTheWindowSystem()
 {
     if (news_)
         return;
-    ways_ = waysOf(managerReport(window_));
-    ledger_.setSendsClientPosition(ways_.takesClientPosition);
     news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 
@@ -285,13 +284,26 @@ void Placement::hidden()
     watching_ = false;
     hold_ = Hold::none;
     news_.reset();
+    ways_.reset();
     ledger_.showingEnded();
     answerDeadline_.stop();
 }
 
 QMargins Placement::frame() const
 {
-    return settledFrame(reportedFrame(window_, ways_));
+    return settledFrame(reportedFrame(window_, ways()));
+}
+
+// Read once the window exists in the window system, whose server tells them.
+const ManagerWays& Placement::ways() const
+{
+    static const ManagerWays unknown;
+    if (!ways_) {
+        if (!window_->windowHandle())
+            return unknown;
+        ways_ = waysOf(managerReport(window_));
+    }
+    return *ways_;
 }
 
 bool Placement::frameless() const

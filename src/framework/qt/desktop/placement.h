@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "framework/qt/desktop/manager_ways.h"
 #include "framework/qt/desktop/placement_ledger.h"
@@ -76,6 +77,7 @@ private:
     bool centredByAnother(const QMargins& frame) const;
     QMargins frame() const;
     bool frameless() const;
+    const ManagerWays& ways() const;
 
     // What window managers and the window system do that placement handles.
     bool frameBuiltInSteps(const QMargins& frame) const;
@@ -116,7 +118,8 @@ private:
     QSize centredSize_;
     // Whether placing is under way, which sends events of its own.
     bool placing_ = false;
-    ManagerWays ways_;
+    // Read as the showing first needs them, which can be before its Show.
+    mutable std::optional<ManagerWays> ways_;
     std::unique_ptr<QObject> news_;
     // Runs while an answer is awaited (PlacementLedger::kAnswerAwaited).
     QTimer answerDeadline_;
