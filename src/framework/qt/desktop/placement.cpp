@@ -132,6 +132,8 @@ void Placement::send(const Sending& sending)
     answerDeadline_.start();
 }
 
+// With nothing awaited, a report is a move that stands, and the window is not
+// read for it.
 void Placement::configured(ReportStamp stamp)
 {
     if (ledger_.awaiting())

@@ -25,7 +25,7 @@ QRect centringScreen();
 // - while its first showing lasts, centred again whenever the frame that the
 //   window manager puts around it settles on other widths, or the window
 //   takes another size that is not the user's (a message box takes its own
-//   only as it shows), until the user moves it;
+//   only as it shows); a move changes neither, and stands;
 // - designed by its outer size, the client fitted to what the frame leaves
 //   of it whenever the frame changes.
 // It is the one reader of the frame, and the one place where the window

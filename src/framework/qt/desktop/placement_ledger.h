@@ -14,7 +14,9 @@ struct ReportStamp {
     unsigned short lastHandled = 0;
 
     // Whether the report was made once the request had been handled, so that
-    // it can be the answer to it.
+    // it can be the answer to it. The stamp keeps 16 bits of a number that
+    // goes on counting, so it is after the request where it is ahead of the
+    // request's low bits by less than half their range, across a wrap too.
     bool after(RequestNumber request) const
     {
         return static_cast<unsigned short>(lastHandled - static_cast<unsigned short>(request)) < 0x8000;
@@ -72,16 +74,18 @@ struct WindowReport {
 class PlacementLedger {
 public:
     // How often one request is asked again when its answers put the window
-    // elsewhere, before the window is left where the window manager keeps it.
-    // The longest run seen, fluxbox's late answer on a loaded machine, takes a
-    // miss, the same miss again, the moved request, the late answer to the one
-    // before it and one step on the way: 4 asked again.
+    // elsewhere, before the window is left where the window manager keeps
+    // it. The longest run recorded, fluxbox's LOAD dialog on two busy cores,
+    // asked twice again: the same miss twice, then the moved request. A miss,
+    // its repeat, a late answer to the request before the moved one and a step
+    // on the way would take four; six leaves room beyond that and still lets a
+    // manager that keeps the window its own way have the last word at once.
     static constexpr int kAskedAgainAtMost = 6;
-    // How long an answer is awaited before the window's place is taken as the
-    // answer. Managers answer within a few milliseconds when idle and within
-    // a few hundred on a saturated machine; a user or another client moving
-    // the window inside this time, after a request that got no answer, is
-    // the one move that is taken back.
+    // How long an answer is awaited before the window's place is taken for
+    // the answer: longer than a loaded machine makes a manager take over an
+    // answer, short enough that a user seldom moves a window within it. A move
+    // of the user's or another client's within it, after a request that went
+    // unanswered, is the one move that is taken back.
     static constexpr std::chrono::milliseconds kAnswerAwaited{3000};
 
     enum class Next {

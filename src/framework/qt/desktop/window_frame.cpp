@@ -44,7 +44,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 }
 
 // The most of a property that is read, in 32-bit words: 1 KiB, more than a
-// window manager's name or the list of what it supports takes.
+// window manager's name or the list of what it supports takes (85 atoms at
+// most, openbox's, among the managers of the real-window cases).
 constexpr uint32_t kPropertyWordsRead = 256;
 
 // The value of a window's property of 32-bit words or of bytes; empty where
