@@ -19,6 +19,7 @@ import case_lost_server
 import case_monitors
 import case_no_display
 import case_outline
+import case_moves
 import case_placement
 import case_quiet
 import case_scale
@@ -35,6 +36,7 @@ CASES = {
     "desktop": case_desktop.run,
     "placement": case_placement.run,
     "quiet": case_quiet.run,
+    "moves": case_moves.run,
     "access": case_access.run,
     "centred": case_centred.run,
     "monitors": case_monitors.run,
