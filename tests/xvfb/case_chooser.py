@@ -8,7 +8,7 @@ import os
 
 from classic_picture import squares
 from main_window import MainWindow, open_by_button, show_board, slid
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Findings, check, settle, wait_until
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Findings, check, settle, wait_until
 
 TITLE = "Standart picture"
 OUTER_WIDTH = 410

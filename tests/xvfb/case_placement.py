@@ -15,16 +15,28 @@ def settled_geometry(session, window):
 
 
 def drag_by_title_bar(session, chooser, target):
-    """Drags the frame's top-left corner to target."""
+    """Drags the frame's top-left corner to target. fluxbox starts a move at
+    the pointer's first motion, not at the press, and so lags the pointer by
+    that motion: while the button is held, the pointer is moved on by what
+    the frame still lacks, each time once the frame has settled, a few times
+    at most."""
     frame = session.outer_rectangle(chooser)
     grab_x, grab_y = session.title_bar_point(chooser)
     session.run("xdotool", "mousemove", str(grab_x), str(grab_y), "mousedown", "1")
     steps = 8
+    x, y = grab_x, grab_y
     for step in range(1, steps + 1):
         x = grab_x + (target[0] - frame[0]) * step // steps
         y = grab_y + (target[1] - frame[1]) * step // steps
         session.run("xdotool", "mousemove", str(x), str(y))
         time.sleep(0.02)
+    for _ in range(3):
+        session.settled_geometry(chooser, "the dragged chooser to settle")
+        now = session.outer_rectangle(chooser)
+        if now[:2] == tuple(target):
+            break
+        x, y = x + target[0] - now[0], y + target[1] - now[1]
+        session.run("xdotool", "mousemove", str(x), str(y))
     session.run("xdotool", "mouseup", "1")
 
 
@@ -68,6 +80,11 @@ CASES = {
                 (None, None, "the manager's close request"), (None, None, "its close button")],
     "kwin": DESKTOP,
     "mutter": DESKTOP,
+    # fluxbox snaps a dragged frame to edges near it, so it is dragged only
+    # where none is near.
+    "fluxbox": [("a title-bar drag", (300, 200), "a pick"), (None, None, "its close button"),
+                ("a configure request", (600, 400), "its close keys"), (None, None, "the manager's close request"),
+                ("a configure request", (240, 520), "a pick")],
     # i3's frames have no close button: a user closes with i3's key binding.
     "i3": [("a title-bar drag", (300, 200), "a pick"), (None, None, "a pick"), (None, None, "its close keys"),
            ("a configure request", (240, 520), "the manager's close request"), (None, None, "its close keys")],

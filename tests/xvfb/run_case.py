@@ -19,6 +19,7 @@ import case_lost_server
 import case_monitors
 import case_no_display
 import case_outline
+import case_moves
 import case_panel
 import case_placement
 import case_quiet
@@ -38,6 +39,7 @@ CASES = {
     "placement": case_placement.run,
     "panel": case_panel.run,
     "quiet": case_quiet.run,
+    "moves": case_moves.run,
     "access": case_access.run,
     "centred": case_centred.run,
     "monitors": case_monitors.run,

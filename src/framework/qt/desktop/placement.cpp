@@ -9,6 +9,7 @@
 
 #include "framework/qt/desktop/monitors.h"
 #include "framework/qt/desktop/placement_rules.h"
+#include "framework/qt/desktop/window_frame.h"
 
 QRect centringScreen()
 {
@@ -25,15 +26,14 @@ PixelScale centringScale()
     return screen ? PixelScale{screen->geometry().topLeft(), screen->devicePixelRatio()} : PixelScale{};
 }
 
-// How often a request is asked again when its answers put the window elsewhere,
-// before the window is left where the window manager keeps it.
-constexpr int askedAgainAtMost = 6;
-
 }  // namespace
 
 Placement::Placement(QWidget* window, FirstShowing first) : window_(window), first_(first)
 {
     window_->installEventFilter(this);
+    answerDeadline_.setSingleShot(true);
+    answerDeadline_.setInterval(PlacementLedger::kAnswerAwaited);
+    connect(&answerDeadline_, &QTimer::timeout, this, [this] { answerOverdue(); });
 }
 
 Placement::~Placement()
@@ -115,72 +115,48 @@ void Placement::centre()
 }
 
 // Asks for the client's rectangle of device pixels, unless the window is
-// there already or that is asked already. Where the window system takes no
-// requests of the program's own, Qt is asked, in logical pixels.
+// there already or that is awaited already.
 void Placement::ask(const QRect& client)
 {
-    if (asked_ == client)
-        return;
-    if (reportedClient(window_) == client) {
-        asked_.reset();
-        return;
-    }
-    const std::optional<RequestNumber> number = requestClient(window_, client.translated(amends_),
-                                                              managerPlacesTheClient_ ? QMargins() : frame());
+    ledger_.setSendsClientPosition(ways().takesClientPosition);
+    if (const std::optional<Sending> sending = ledger_.ask(client, reportedClient(window_)))
+        send(*sending);
+}
+
+// Where the window system takes no requests of the program's own, Qt is
+// asked, in logical pixels, and no answer is awaited.
+void Placement::send(const Sending& sending)
+{
+    const std::optional<RequestNumber> number = requestClient(window_, sending,
+                                                              sending.byFrameCorner ? frame() : QMargins());
     if (!number) {
         const PixelScale scale = centringScale();
-        window_->setGeometry(QRect(scale.toLogical(client.topLeft()), scale.toLogical(client.size())));
+        window_->setGeometry(QRect(scale.toLogical(sending.client.topLeft()), scale.toLogical(sending.client.size())));
         return;
     }
-    asked_ = client;
-    askedNumber_ = number;
+    ledger_.sent(*number);
+    answerDeadline_.start();
 }
 
-// A report made before the window system had handled the last request is
-// old news; a later one can be its answer.
+// With nothing awaited, a report is a move that stands, and the window is not
+// read for it.
 void Placement::configured(ReportStamp stamp)
 {
-    if (asked_ && (!askedNumber_ || stamp.after(*askedNumber_)))
-        judgeAnswer();
+    if (ledger_.awaiting())
+        follow(ledger_.reported({stamp, reportedClient(window_)}));
 }
 
-// An answer that puts the window where it was asked ends the wait. One that
-// puts it elsewhere answers a request that was sent with the window where it
-// was no longer (Qt sends its own with what it last heard), is a step of the
-// window manager's on its way to the answer, or comes from a manager that
-// places windows its own way: fluxbox, asked while it still places a new
-// window, can put the frame where the client was asked for and then keep it
-// there. The window is asked for again, a few times; where two answers in a
-// row miss by the same, the request is moved by that miss, which also holds
-// for the window's later requests. A report that finds the window
-// where it was asked while a moved request is on its way answers an earlier
-// one, and the wait goes on.
-void Placement::judgeAnswer()
+void Placement::answerOverdue()
 {
-    const QRect wanted = *asked_;
-    const std::optional<QRect> answer = reportedClient(window_);
-    if (answer == wanted && awaitingMoved_) {
-        awaitingMoved_ = false;
-        return;
-    }
-    if (answer == wanted || !answer || askedAgain_ >= askedAgainAtMost) {
-        asked_.reset();
-        lastMiss_.reset();
-        awaitingMoved_ = false;
-        return;
-    }
-    const QPoint miss = wanted.topLeft() - answer->topLeft();
-    const bool moved = lastMiss_ == miss;
-    if (moved) {
-        amends_ += miss;
-        lastMiss_.reset();
-    } else {
-        lastMiss_ = miss;
-    }
-    ++askedAgain_;
-    asked_.reset();
-    ask(wanted);
-    awaitingMoved_ = moved && asked_;
+    follow(ledger_.unanswered(reportedClient(window_)));
+}
+
+void Placement::follow(const PlacementLedger::Verdict& verdict)
+{
+    if (verdict.next == PlacementLedger::Next::askAgain && verdict.again)
+        send(*verdict.again);
+    if (!ledger_.awaiting())
+        answerDeadline_.stop();
 }
 
 // The frame is read once for each look, as the window manager may publish
@@ -245,7 +221,7 @@ bool Placement::frameBuiltInSteps(const QMargins& frame) const
 // own. A size the user gave a window that the user can resize stands.
 bool Placement::sizeReportedLate() const
 {
-    return !asked_ && window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
+    return !ledger_.awaiting() && window_->size() != centredSize_ && window_->minimumSize() == window_->maximumSize();
 }
 
 // The program can give a window another size while it shows (the file dialog
@@ -261,24 +237,18 @@ bool Placement::sizedByTheProgram() const
 
 // A frameless window has no frame for a window manager to place, yet a manager
 // that floats it (i3) places it as if it had its own, one border and title bar
-// off where it was asked to go. Once it is on the screen, as it is first
-// painted, it is moved back there once, which such a manager then takes.
+// off where it was asked to go. A manager places a window before it shows
+// it, so once it is on the screen, as it is first painted, it is moved back
+// there once where it is elsewhere, which such a manager then takes. Where it
+// is there, nothing is asked and nothing awaited: the next move is the
+// user's, or another client's.
 void Placement::keepFramelessWhereAsked()
 {
     if (hold_ != Hold::firstPlace)
         return;
     hold_ = Hold::none;
-    const std::optional<QRect> client = reportedClient(window_);
-    if (!client)
-        return;
-    const QRect wanted(centringScale().toDevice(firstPlace_), client->size());
-    ask(wanted);
-    // The manager may place it later still: its first report after now is
-    // judged as the answer to the mapping.
-    if (!asked_) {
-        asked_ = wanted;
-        askedNumber_ = requestMark(window_);
-    }
+    if (const std::optional<QRect> client = reportedClient(window_))
+        ask(QRect(centringScale().toDevice(firstPlace_), client->size()));
 }
 
 // A window manager can frame a window shown again where its client was (i3),
@@ -295,14 +265,6 @@ void Placement::keepShownAgainWhereLeft()
     const std::optional<QRect> client = reportedClient(window_);
     if (client && !frame().isNull())
         ask(QRect(lastClient_, client->size()));
-}
-
-// i3 takes the position that a floating window asks for as its client's,
-// whatever gravity the window publishes, and answers a request that it
-// would answer as before with no report at all.
-bool Placement::managerPlacesTheClient() const
-{
-    return windowManagerName(window_) == "i3";
 }
 
 // Qt publishes a window's base size, unset, as -1 x -1 scaled by the factor
@@ -323,7 +285,6 @@ void Placement::hearTheWindowSystem()
 {
     if (news_)
         return;
-    managerPlacesTheClient_ = managerPlacesTheClient();
     news_ = onWindowSystemNews(window_, {[this] { settle(); }, [this](ReportStamp stamp) { configured(stamp); }});
 }
 
@@ -340,15 +301,26 @@ void Placement::hidden()
     watching_ = false;
     hold_ = Hold::none;
     news_.reset();
-    asked_.reset();
-    askedAgain_ = 0;
-    lastMiss_.reset();
-    awaitingMoved_ = false;
+    ways_.reset();
+    ledger_.showingEnded();
+    answerDeadline_.stop();
 }
 
 QMargins Placement::frame() const
 {
-    return settledFrame(reportedFrame(window_));
+    return settledFrame(reportedFrame(window_, ways()));
+}
+
+// Read once the window exists in the window system, whose server tells them.
+const ManagerWays& Placement::ways() const
+{
+    static const ManagerWays unknown;
+    if (!ways_) {
+        if (!window_->windowHandle())
+            return unknown;
+        ways_ = waysOf(managerReport(window_));
+    }
+    return *ways_;
 }
 
 bool Placement::frameless() const

@@ -5,10 +5,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
-#include "framework/qt/desktop/window_frame.h"
+#include "framework/qt/desktop/manager_ways.h"
+#include "framework/qt/desktop/placement_ledger.h"
 
 class QWidget;
 
@@ -29,16 +31,18 @@ QRect centringScreen();
 // - while its first showing lasts, centred again whenever the frame that the
 //   window manager puts around it settles on other widths, or the window
 //   takes another size that is not the user's (a message box takes its own
-//   only as it shows), until the user moves it;
+//   only as it shows); a move changes neither, and stands;
 // - designed by its outer size, the client fitted to what the frame leaves
 //   of it whenever the frame changes.
 // It is the one reader of the frame, and the one place where the window
 // system's device pixels meet the logical pixels that the window is placed in.
 // What it asks of a window on the screen it computes from what the window
 // system holds of it, read afresh, not from what Qt last heard, and it judges
-// a report of the window's place by whether it answers a request of its own:
-// one that puts the window elsewhere than asked is answered with the request
-// again; any other move is the user's, or another client's, and stands.
+// a report of the window's place by whether it answers a request of its own
+// (PlacementLedger): one that puts the window elsewhere than asked is answered
+// with the request again; any other move is the user's, or another client's,
+// and stands. What it does differently for a window manager is read once a
+// showing (ManagerWays).
 class Placement : public QObject {
 public:
     enum FirstShowing { asPlaced, centred };
@@ -76,20 +80,22 @@ protected:
 private:
     void centre();
     void ask(const QRect& client);
+    void send(const Sending& sending);
     void configured(ReportStamp stamp);
-    void judgeAnswer();
+    void answerOverdue();
+    void follow(const PlacementLedger::Verdict& verdict);
     void returnWhereLeft();
     void settle();
     bool fitToOuterSize(const QMargins& frame);
     bool centredByAnother(const QMargins& frame) const;
     QMargins frame() const;
     bool frameless() const;
+    const ManagerWays& ways() const;
 
     // What window managers and the window system do that placement handles.
     bool frameBuiltInSteps(const QMargins& frame) const;
     bool sizeReportedLate() const;
     bool sizedByTheProgram() const;
-    bool managerPlacesTheClient() const;
     void keepFramelessWhereAsked();
     void keepShownAgainWhereLeft();
     void publishNoBaseSize();
@@ -102,14 +108,12 @@ private:
     void replaceLostPlace();
     void keepWithinWorkArea();
 
+    // The window's, for its whole life.
     QWidget* window_;
     FirstShowing first_;
     QSize outerSize_;
+    // The frame that the client was last fitted to the outer size by.
     QMargins fittedFrame_;
-    bool shownBefore_ = false;
-    QPoint lastFrame_;
-    // Device pixels.
-    QPoint lastClient_;
     // Where the window was placed as it was first shown, logical pixels.
     QPoint designedPlace_;
     // The window's outer rectangle where it was left, logical pixels, and the
@@ -118,33 +122,33 @@ private:
     QList<QRect> monitorsWhenLeft_;
     bool boundedByWorkArea_ = false;
     bool bounding_ = false;
-    std::unique_ptr<QObject> monitorWatch_;
-
-    // The present showing.
-    enum class Hold { none, firstPlace, lastPlace };
-    bool watching_ = false;
-    Hold hold_ = Hold::none;
-    QPoint firstPlace_;
-    QMargins centredBy_;
-    QSize centredSize_;
-    bool placing_ = false;
     // The size the program last gave the window, by which it is centred.
     QSize intended_;
+    bool shownBefore_ = false;
+    // Where the window was last hidden: its frame's corner, logical pixels,
+    // and its client's, device pixels.
+    QPoint lastFrame_;
+    QPoint lastClient_;
+    // The requests and their answers: the one awaited, and what the
+    // manager's answers have taught, which holds showing after showing.
+    PlacementLedger ledger_;
+
+    // The present showing's, from showing() or the window's Show until Hide.
+    enum class Hold { none, firstPlace, lastPlace };
+    // Whether the first showing is centred again as its frame or size change.
+    bool watching_ = false;
+    // What is done once as the window is first painted.
+    Hold hold_ = Hold::none;
+    QPoint firstPlace_;
+    // The frame and the size that the window was last centred by.
+    QMargins centredBy_;
+    QSize centredSize_;
+    // Whether placing is under way, which sends events of its own.
+    bool placing_ = false;
+    // Read as the showing first needs them, which can be before its Show.
+    mutable std::optional<ManagerWays> ways_;
     std::unique_ptr<QObject> news_;
-    // The client's rectangle, device pixels, that the last request asked for
-    // while its answer is awaited, and the request's number (none for the
-    // window's mapping, whose number Qt keeps).
-    std::optional<QRect> asked_;
-    std::optional<RequestNumber> askedNumber_;
-    int askedAgain_ = 0;
-    // How far a request is moved from the client's place that it asks for:
-    // what the window manager's answers have missed by so far.
-    QPoint amends_;
-    // Whether the running manager takes positions as the client's, read as
-    // the window is shown.
-    bool managerPlacesTheClient_ = false;
-    // How far the last answer missed, while the next is awaited; whether the
-    // request on its way was moved by the misses.
-    std::optional<QPoint> lastMiss_;
-    bool awaitingMoved_ = false;
+    std::unique_ptr<QObject> monitorWatch_;
+    // Runs while an answer is awaited (PlacementLedger::kAnswerAwaited).
+    QTimer answerDeadline_;
 };

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "framework/qt/desktop/x11_connection.h"
+#include "framework/qt/desktop/x_protocol.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ XcbReply<Reply> owned(Reply* reply)
     return XcbReply<Reply>(reply, &std::free);
 }
 
-// The atom of the window manager's frame widths, _NET_FRAME_EXTENTS.
+// The atom of that name; none where the server gives none.
 xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
 {
     const auto atom = owned(
@@ -35,18 +36,24 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
     return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// The atom of the window manager's frame widths, _NET_FRAME_EXTENTS.
 xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
     static const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
     return extents;
 }
 
+// The most of a property that is read, in 32-bit words: 1 KiB, more than a
+// window manager's name or the list of what it supports takes (85 atoms at
+// most, openbox's, among the managers of the real-window cases).
+constexpr uint32_t kPropertyWordsRead = 256;
+
 // The value of a window's property of 32-bit words or of bytes; empty where
 // it has none.
 QByteArray propertyOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    const auto reply = owned(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 256), nullptr));
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, kPropertyWordsRead), nullptr));
     if (!reply)
         return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -60,10 +67,12 @@ QMargins publishedFrame(xcb_connection_t* connection, xcb_window_t window)
     const xcb_atom_t extents = frameExtentsAtom(connection);
     if (extents == XCB_ATOM_NONE)
         return {};
-    const auto reply = owned(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
+    const auto reply = owned(xcb_get_property_reply(connection,
+                                                    xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL,
+                                                                     0, x11::kFrameExtentsFields),
+                                                    nullptr));
+    if (!reply || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != int(x11::kFrameExtentsFields * sizeof(uint32_t)))
         return {};
     const auto* widths = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     // Published as left, right, top, bottom.
@@ -98,22 +107,47 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
     return {left, top, outer->width - inner->width - left, outer->height - inner->height - top};
 }
 
-// Whether a window manager places the window by its frame's corner when it
-// is asked to move it: by the gravity that the window's size hints publish
-// (WM_NORMAL_HINTS), north-west where they name none; only a static gravity
-// places the client itself.
-bool placedByFrameCorner(xcb_connection_t* connection, xcb_window_t window)
+// Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity;
+// where they give none, a window manager takes it as north-west.
+bool staticGravity(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto reply = owned(xcb_get_property_reply(connection,
                                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
                                                     nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 18 * 4)
-        return true;
+    if (!reply || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < int(x11::kSizeHintsFields * sizeof(uint32_t)))
+        return false;
     const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    constexpr uint32_t winGravityGiven = 1U << 9;
-    constexpr uint32_t staticGravity = 10;
-    return !(hints[0] & winGravityGiven) || hints[17] != staticGravity;
+    return (hints[x11::kSizeHintsFlagsField] & x11::kGravityGivenFlag) &&
+           hints[x11::kSizeHintsGravityField] == x11::kStaticGravity;
+}
+
+// The running window manager's _NET_SUPPORTING_WM_CHECK window; none where
+// none runs.
+xcb_window_t managerWindow(xcb_connection_t* connection, xcb_window_t root)
+{
+    static const xcb_atom_t checkAtom = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    const QByteArray check = propertyOf(connection, root, checkAtom, XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return XCB_WINDOW_NONE;
+    xcb_window_t manager = XCB_WINDOW_NONE;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return manager;
+}
+
+// Whether the root's _NET_SUPPORTED lists the atom.
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)
+{
+    static const xcb_atom_t supportedAtom = atomNamed(connection, "_NET_SUPPORTED");
+    const QByteArray atoms = propertyOf(connection, root, supportedAtom, XCB_ATOM_ATOM);
+    for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= atoms.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t listed = XCB_ATOM_NONE;
+        std::memcpy(&listed, atoms.constData() + at, sizeof listed);
+        if (listed == atom)
+            return true;
+    }
+    return false;
 }
 
 // Hears what the window system tells of one window.
@@ -137,7 +171,7 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & 0x7f) {
+        switch (event->response_type & x11::kEventKindBits) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->window == window_ && change->atom == extents_ && news_.framePublished)
@@ -176,7 +210,7 @@ std::unique_ptr<QObject> onWindowSystemNews(const QWidget* window, WindowSystemN
                                           std::move(news));
 }
 
-QMargins reportedFrame(const QWidget* window)
+QMargins reportedFrame(const QWidget* window, const ManagerWays& ways)
 {
     const QWindow* handle = window->windowHandle();
     if (!handle || !handle->handle())
@@ -188,7 +222,7 @@ QMargins reportedFrame(const QWidget* window)
     // Where the window manager publishes the frame, that is the frame: its
     // frame window can be larger than what it shows (mutter's holds the
     // shadows and invisible resize borders).
-    const QMargins published = publishedFrame(connection, client);
+    const QMargins published = ways.publishesFrames ? publishedFrame(connection, client) : QMargins();
     return published.isNull() ? frameWindowAround(connection, client) : published;
 }
 
@@ -212,15 +246,16 @@ std::optional<QRect> reportedClient(const QWidget* window)
     return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
 }
 
-std::optional<RequestNumber> requestClient(const QWidget* window, const QRect& client, const QMargins& frame)
+std::optional<RequestNumber> requestClient(const QWidget* window, const Sending& sending, const QMargins& frame)
 {
     const QWindow* handle = window->windowHandle();
     xcb_connection_t* connection = x11Connection();
     if (!connection || !handle || !handle->handle())
         return std::nullopt;
     const auto id = xcb_window_t(handle->winId());
-    const QPoint corner = placedByFrameCorner(connection, id) ? client.topLeft() - QPoint(frame.left(), frame.top())
-                                                              : client.topLeft();
+    const QRect& client = sending.client;
+    const bool byCorner = sending.byFrameCorner && !staticGravity(connection, id);
+    const QPoint corner = byCorner ? client.topLeft() - QPoint(frame.left(), frame.top()) : client.topLeft();
     // Positions go as signed 32-bit values in the request's unsigned words.
     const uint32_t values[] = {uint32_t(corner.x()), uint32_t(corner.y()), uint32_t(client.width()),
                                uint32_t(client.height())};
@@ -232,31 +267,20 @@ std::optional<RequestNumber> requestClient(const QWidget* window, const QRect& c
     return cookie.sequence;
 }
 
-std::optional<RequestNumber> requestMark(const QWidget* window)
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || !window->windowHandle())
-        return std::nullopt;
-    const auto cookie = xcb_get_input_focus(connection);
-    xcb_discard_reply(connection, cookie.sequence);
-    xcb_flush(connection);
-    return cookie.sequence;
-}
-
-QByteArray windowManagerName(const QWidget* window)
+ManagerReport managerReport(const QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();
     const QWindow* handle = window->windowHandle();
     if (!connection || !handle || !handle->screen())
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    static const xcb_atom_t checkAtom = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
     static const xcb_atom_t nameAtom = atomNamed(connection, "_NET_WM_NAME");
     static const xcb_atom_t utf8Atom = atomNamed(connection, "UTF8_STRING");
-    const QByteArray check = propertyOf(connection, root, checkAtom, XCB_ATOM_WINDOW);
-    if (check.size() != sizeof(xcb_window_t))
-        return {};
-    xcb_window_t manager = 0;
-    std::memcpy(&manager, check.constData(), sizeof manager);
-    return propertyOf(connection, manager, nameAtom, utf8Atom);
+    ManagerReport report;
+    const xcb_window_t manager = managerWindow(connection, root);
+    if (manager != XCB_WINDOW_NONE) {
+        report.name = propertyOf(connection, manager, nameAtom, utf8Atom);
+        report.publishesFrames = supported(connection, root, frameExtentsAtom(connection));
+    }
+    return report;
 }

@@ -1,11 +1,13 @@
 #pragma once
-#include <QByteArray>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "framework/qt/desktop/manager_ways.h"
+#include "framework/qt/desktop/placement_ledger.h"
 
 class QWidget;
 
@@ -18,48 +20,28 @@ class QWidget;
 
 // The frame around the window as the window system now reports it, settled
 // or not (settledFrame tells): on X, the widths that the window manager
-// publishes (_NET_FRAME_EXTENTS), and where it publishes none (i3, no window
-// manager), those of the frame window that holds the client; elsewhere, Qt's
-// frame margins. None for a window that is not on the screen yet.
-QMargins reportedFrame(const QWidget* window);
+// publishes (_NET_FRAME_EXTENTS) where it publishes them (ways), and those of
+// the frame window that holds the client where it publishes none (i3, no
+// window manager) or has not yet published them for the window; elsewhere,
+// Qt's frame margins. None for a window that is not on the screen yet.
+QMargins reportedFrame(const QWidget* window, const ManagerWays& ways);
 
 // The client's rectangle on the screen as the window system now holds it; on
 // a window system other than X, Qt's record. None for a window that is not on
 // the screen yet.
 std::optional<QRect> reportedClient(const QWidget* window);
 
-// The name that the window manager gives itself (on X, the _NET_WM_NAME of
-// its _NET_SUPPORTING_WM_CHECK window); empty where none is known.
-QByteArray windowManagerName(const QWidget* window);
+// What the X server reports of the running window manager (ManagerReport);
+// nothing where the window system is not X.
+ManagerReport managerReport(const QWidget* window);
 
-// The number of a request to the window system, by which its answers are told
-// from news that was on its way before it.
-using RequestNumber = unsigned int;
-
-// Asks the window system to give the window's client that rectangle, framed
-// by frame, whatever Qt believes of the window meanwhile: a window manager
-// that places a window by its frame's corner (the window's gravity says
-// which) is given that corner. The request's number; none where the window
+// Asks the window system to give the window's client that rectangle,
+// whatever Qt believes of the window meanwhile. Its position is sent as the
+// frame's corner, the frame taken to be frame, where the Sending asks for the
+// corner and the window's gravity (WM_NORMAL_HINTS) is not static, since a
+// window manager then places the frame's corner; otherwise as the client's. The request's number; none where the window
 // system is not X, where the caller asks Qt instead.
-std::optional<RequestNumber> requestClient(const QWidget* window, const QRect& client, const QMargins& frame);
-
-// Sends a request that asks nothing, and gives its number: the window system
-// handles it after every request sent before it, Qt's mapping of a window
-// among them. None where the window system is not X.
-std::optional<RequestNumber> requestMark(const QWidget* window);
-
-// The stamp of a report of the window system's: the low bits of the number
-// of the program's last request that it had handled when it made the report.
-struct ReportStamp {
-    unsigned short lastHandled = 0;
-
-    // Whether the report was made once the request had been handled, so that
-    // it can be the answer to it.
-    bool after(RequestNumber request) const
-    {
-        return static_cast<unsigned short>(lastHandled - static_cast<unsigned short>(request)) < 0x8000;
-    }
-};
+std::optional<RequestNumber> requestClient(const QWidget* window, const Sending& sending, const QMargins& frame);
 
 // What the window system tells of one window, heard once its events in hand
 // are handled: framePublished whenever the window manager publishes a frame

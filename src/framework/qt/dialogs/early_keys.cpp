@@ -8,12 +8,7 @@
 #include <cstring>
 
 #include "framework/qt/desktop/x11_connection.h"
-
-namespace {
-
-constexpr uint8_t kSentFlag = 0x80;  // set on an event that a client sent
-
-}  // namespace
+#include "framework/qt/desktop/x_protocol.h"
 
 EarlyKeys::EarlyKeys(QWidget* dialog) : dialog_(dialog)
 {
@@ -39,10 +34,10 @@ bool EarlyKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr
     if (type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const uint8_t kind = event->response_type & ~kSentFlag;
+    const uint8_t kind = event->response_type & x11::kEventKindBits;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
         return false;
-    if (event->response_type & kSentFlag) {
+    if (event->response_type & x11::kSentEventBit) {
         // One of ours, back from the server, for the dialog.
         if (inFlight_ > 0)
             --inFlight_;
