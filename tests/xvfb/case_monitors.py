@@ -1,8 +1,12 @@
 """Two monitors on one X screen of 3200 x 1080: the main window, the chooser's
 first showing and the "ABOUT" box all open centred on the primary monitor,
-whether it lies at the origin or to the right of the other one."""
+whether it lies at the origin or to the right of the other one. Then the
+primary monitor, on the right, is unplugged and the screen shrinks to the
+other one: the main window comes back whole, centred on what is left, and so
+does the chooser, whether it showed on the monitor that went or was left
+there and is shown again."""
 
-from case_chooser import show_chooser
+from case_chooser import close_chooser, show_chooser
 from main_window import HEIGHT, MainWindow, WIDTH, open_by_button
 from xsession import Findings, check, wait_until
 
@@ -54,6 +58,79 @@ def set_monitors(session, monitors):
               f"the server did not take the monitor {name} {geometry}")
 
 
+def show_mode(session, mode):
+    """Has the server's one output show mode (WIDTHxHEIGHT) on a screen of
+    that size, the mode given to the output where it lacks it."""
+    if not any(line.split()[:1] == [mode] for line in session.run("xrandr").splitlines()[1:]):
+        width, height = mode.split("x")
+        session.run("xrandr", "--newmode", mode, "60", width, width, width, width, height, height, height, height)
+        session.run("xrandr", "--addmode", "screen", mode)
+    session.run("xrandr", "--output", "screen", "--mode", mode, "--fb", mode)
+
+
+def unplug(session, monitor, left):
+    """Takes the monitor away as a desktop does when its cable is pulled, and
+    shrinks the screen to the monitor left."""
+    session.run("xrandr", "--delmonitor", monitor)
+    show_mode(session, f"{left[2]}x{left[3]}")
+    listed = session.run("xrandr", "--listmonitors")
+    print(listed.rstrip())
+    check(all(line.split()[2].endswith(f"+{left[0]}+{left[1]}") for line in listed.splitlines()[1:]),
+          "a monitor other than the one left is still listed")
+
+
+def shown_pixels(outer, monitor):
+    x, y, width, height = monitor
+    across = min(outer[0] + outer[2], x + width) - max(outer[0], x)
+    down = min(outer[1] + outer[3], y + height) - max(outer[1], y)
+    return max(0, across) * max(0, down)
+
+
+def unplugged(session, bin_dir, found, chooser_shows):
+    """The primary monitor on the right goes away while the main window shows
+    on it, and the chooser, shown there or hidden after it was left there."""
+    what = f"the primary on the right unplugged, the chooser {'showing' if chooser_shows else 'hidden'}"
+    show_mode(session, f"{SCREEN[0]}x{SCREEN[1]}")
+    set_monitors(session, LAYOUTS[0][2])
+    window = MainWindow(session, bin_dir)
+    before = centred(RIGHT, (WIDTH, HEIGHT))
+    window.settled_geometry(f"{what}: the main window to be centred on the right",
+                            lambda geometry: geometry[0][:2] == before)
+    # Where it is centred matters less here than that it is on the monitor
+    # that goes.
+    main = (window.x, window.y, window.width, window.height)
+    check(shown_pixels(main, RIGHT) == WIDTH * HEIGHT, f"{what}: the main window first shown at {main}, not on the right")
+    chooser = show_chooser(session, window)
+    frame = session.settled_outer_rectangle(chooser, f"{what}: the chooser to be centred on the right",
+                                            lambda frame: frame[:2] == centred(RIGHT, frame[2:]))
+    check(shown_pixels(frame, RIGHT) == frame[2] * frame[3], f"{what}: the chooser first shown at {frame}, not on the right")
+    if not chooser_shows:
+        close_chooser(session, chooser)
+
+    unplug(session, "R", LEFT)
+    expected = centred(LEFT, (WIDTH, HEIGHT))
+    window.settled_geometry(f"{what}: the main window to come back centred",
+                            lambda geometry: geometry[0][:2] == expected)
+    outer = (window.x, window.y, window.width, window.height)
+    found.expect(shown_pixels(outer, LEFT) == WIDTH * HEIGHT,
+                 f"{what}: the main window whole on the screen left ({outer})")
+    found.expect((window.x, window.y) == expected,
+                 f"{what}: the main window at {window.x},{window.y}, expected {expected}")
+
+    if not chooser_shows:
+        shown = show_chooser(session, window)
+        check(shown == chooser, "STANDART showed a second chooser window")
+    frame = session.settled_outer_rectangle(chooser, f"{what}: the chooser to be centred on the screen left",
+                                            lambda frame: frame[:2] == centred(LEFT, frame[2:]))
+    found.expect(frame[:2] == centred(LEFT, frame[2:]),
+                 f"{what}: the chooser with its frame at {frame[:2]} ({frame[2]}x{frame[3]}), "
+                 f"expected {centred(LEFT, frame[2:])}")
+    close_chooser(session, chooser)
+    window.click_button("EXIT")
+    code = window.wait_exit()
+    check(code == 0, f"{what}: EXIT ended the program with exit code {code}")
+
+
 def show_about(session, window, others):
     return open_by_button(session, window, "ABOUT", "the ABOUT box to open", others)
 
@@ -96,4 +173,6 @@ def run(session, bin_dir):
         window.click_button("EXIT")
         code = window.wait_exit()
         check(code == 0, f"{what}: EXIT ended the program with exit code {code}")
+    for chooser_shows in (False, True):
+        unplugged(session, bin_dir, found, chooser_shows)
     found.done()

@@ -20,9 +20,11 @@ import case_monitors
 import case_no_display
 import case_outline
 import case_moves
+import case_panel
 import case_placement
 import case_quiet
 import case_scale
+import case_small_screen
 import case_typed_path
 from xsession import Failure, Session
 from window_managers import MANAGERS
@@ -35,12 +37,14 @@ CASES = {
     "lost_server": case_lost_server.run,
     "desktop": case_desktop.run,
     "placement": case_placement.run,
+    "panel": case_panel.run,
     "quiet": case_quiet.run,
     "moves": case_moves.run,
     "access": case_access.run,
     "centred": case_centred.run,
     "monitors": case_monitors.run,
     "scale": case_scale.run,
+    "small_screen": case_small_screen.run,
     "typed_path": case_typed_path.run,
     "no_display": case_no_display.run,
     **case_compositor_outline.CASES,

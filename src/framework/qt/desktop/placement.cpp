@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "framework/qt/desktop/monitors.h"
 #include "framework/qt/desktop/placement_rules.h"
 #include "framework/qt/desktop/window_frame.h"
 
@@ -59,8 +61,10 @@ void Placement::showing()
         watching_ = first_ == centred && !frameless();
         hold_ = frameless() ? Hold::firstPlace : Hold::none;
         firstPlace_ = window_->pos();
+        designedPlace_ = firstPlace_;
         return;
     }
+    replaceLostPlace();
     returnWhereLeft();
     watching_ = false;
     hold_ = Hold::lastPlace;
@@ -79,15 +83,17 @@ void Placement::returnWhereLeft()
 // of the window manager's last placing.
 void Placement::hiding()
 {
+    monitorsWhenLeft_ = monitorRectangles();
     const std::optional<QRect> client = reportedClient(window_);
     if (!client) {
         lastFrame_ = window_->pos();
         lastClient_ = centringScale().toDevice(window_->geometry().topLeft());
-        return;
+    } else {
+        const QMargins frame = this->frame();
+        lastClient_ = client->topLeft();
+        lastFrame_ = centringScale().toLogical(lastClient_ - QPoint(frame.left(), frame.top()));
     }
-    const QMargins frame = this->frame();
-    lastClient_ = client->topLeft();
-    lastFrame_ = centringScale().toLogical(lastClient_ - QPoint(frame.left(), frame.top()));
+    leftOuter_ = QRect(lastFrame_, window_->frameGeometry().size());
 }
 
 // A window not on the screen yet is placed by its frame's corner: Qt hands the
@@ -100,12 +106,12 @@ void Placement::centre()
         return;
     centredSize_ = intended_.isValid() ? intended_ : window_->size();
     if (!window_->windowHandle() || !window_->testAttribute(Qt::WA_WState_Created)) {
-        window_->move(centredIn(area, centredSize_));
+        window_->move(centredIn(area, centringWorkArea(), centredSize_));
         centredBy_ = QMargins();
         return;
     }
     centredBy_ = frame();
-    ask(centredClient(centringScale(), area, centredSize_, centredBy_));
+    ask(centredClient(centringScale(), area, centringWorkArea(), centredSize_, centredBy_));
 }
 
 // Asks for the client's rectangle of device pixels, unless the window is
@@ -157,6 +163,7 @@ void Placement::follow(const PlacementLedger::Verdict& verdict)
 // another at any moment.
 void Placement::settle()
 {
+    keepWithinWorkArea();
     if (placing_ || !window_->windowHandle() || (!watching_ && !outerSize_.isValid()))
         return;
     // Placing sends events of its own.
@@ -290,6 +297,7 @@ void Placement::hearTheWindowSystem()
 // answer.
 void Placement::hidden()
 {
+    monitorWatch_.reset();
     watching_ = false;
     hold_ = Hold::none;
     news_.reset();
@@ -320,12 +328,87 @@ bool Placement::frameless() const
     return window_->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+// The monitors are watched while the window shows; a window that is hidden
+// meanwhile is judged as it is shown again.
+void Placement::watchMonitors()
+{
+    if (!monitorWatch_)
+        monitorWatch_ = onMonitorsChanged(
+            [this](const QList<QRect>& before, const QList<QRect>& now) { monitorsChanged(before, now); });
+}
+
+// Judged by where Qt last heard the window was, which is where it was as the
+// monitors changed: a window manager that moves windows back onto the screen
+// does so only once it has heard of the change as well.
+void Placement::monitorsChanged(const QList<QRect>& before, const QList<QRect>& now)
+{
+    if (!window_->isVisible() || !placeLost(window_->frameGeometry(), before, now))
+        return;
+    if (first_ == centred)
+        centre();
+    else
+        window_->move(designedPlace_);
+}
+
+// The window comes back by its frame's corner, its client as far inside it as
+// it was.
+void Placement::replaceLostPlace()
+{
+    if (!placeLost(leftOuter_, monitorsWhenLeft_, monitorRectangles()))
+        return;
+    const PixelScale scale = centringScale();
+    const QPoint clientInFrame = lastClient_ - scale.toDevice(lastFrame_);
+    lastFrame_ = first_ == centred ? centredIn(centringScreen(), centringWorkArea(), leftOuter_.size())
+                                   : designedPlace_;
+    lastClient_ = scale.toDevice(lastFrame_) + clientInFrame;
+}
+
+// A window laid out by the height that its width needs (a message box's
+// wrapped text) takes that height for the bounded width, bounded in turn. A
+// window on the screen is asked for its new size where the window system
+// has it, as fitToOuterSize does, and one being centred is centred by it in
+// the same request; a size that the window fixes goes through Qt, which
+// publishes it as the window's least and largest.
+void Placement::keepWithinWorkArea()
+{
+    if (!boundedByWorkArea_ || bounding_)
+        return;
+    const QRect area = centringWorkArea();
+    if (area.isEmpty())
+        return;
+    const PixelScale scale = centringScale();
+    const QMargins frame = this->frame();
+    const QSize size = window_->size();
+    QSize bounded = boundedClient(scale, size, frame, area.size());
+    if (bounded == size)
+        return;
+    const QLayout* layout = window_->layout();
+    if (bounded.width() < size.width() && layout && layout->hasHeightForWidth())
+        bounded = boundedClient(scale, QSize(bounded.width(), layout->totalHeightForWidth(bounded.width())), frame,
+                                area.size());
+    bounding_ = true;
+    const std::optional<QRect> client = reportedClient(window_);
+    if (window_->minimumSize() == window_->maximumSize()) {
+        window_->setFixedSize(bounded);
+    } else if (!client) {
+        window_->resize(bounded);
+    } else {
+        intended_ = bounded.expandedTo(window_->minimumSize());
+        if (watching_)
+            centre();
+        else
+            ask(QRect(client->topLeft(), scale.toDevice(intended_)));
+    }
+    bounding_ = false;
+}
+
 bool Placement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_)
         return false;
     switch (event->type()) {
     case QEvent::Show:
+        watchMonitors();
         publishNoBaseSize();
         hearTheWindowSystem();
         settle();
@@ -340,6 +423,7 @@ bool Placement::eventFilter(QObject* watched, QEvent* event)
         settle();
         break;
     case QEvent::Resize:
+        keepWithinWorkArea();
         if (!event->spontaneous())
             intended_ = window_->size();
         settle();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -21,7 +22,12 @@ QRect centringScreen();
 // Places one top-level window on the screen, showing after showing:
 // - its first showing centred by its outer rectangle, frame included, where
 //   it is centred; where it was placed otherwise;
-// - a later showing where it was left, however it was moved meanwhile;
+// - a later showing where it was left, however it was moved meanwhile, unless
+//   the monitors have since taken some of that place away: then where its
+//   first showing would put it now;
+// - whenever a change of the monitors leaves less of it on them while it
+//   shows (the monitor it is on unplugged, the screen shrunk), where its
+//   first showing would put it now;
 // - while its first showing lasts, centred again whenever the frame that the
 //   window manager puts around it settles on other widths, or the window
 //   takes another size that is not the user's (a message box takes its own
@@ -45,6 +51,13 @@ public:
     ~Placement() override;
 
     void setFirstShowing(FirstShowing first) { first_ = first; }
+
+    // Whether the program chooses the window's size (a dialog laid out by its
+    // contents): its size is then kept within the work area, frame included,
+    // as far as its least size allows; a size that the window fixes is fixed
+    // at the bounded size. The work area is the primary monitor's, what
+    // panels and docks leave of it.
+    void setSizeBoundedByWorkArea(bool bounded) { boundedByWorkArea_ = bounded; }
 
     // The size of the whole window, frame included, when it is designed by it;
     // invalid: the client's size stands.
@@ -89,12 +102,26 @@ private:
     void hearTheWindowSystem();
     void hidden();
 
+    // Monitors that come and go, and screens smaller than the window.
+    void watchMonitors();
+    void monitorsChanged(const QList<QRect>& before, const QList<QRect>& now);
+    void replaceLostPlace();
+    void keepWithinWorkArea();
+
     // The window's, for its whole life.
     QWidget* window_;
     FirstShowing first_;
     QSize outerSize_;
     // The frame that the client was last fitted to the outer size by.
     QMargins fittedFrame_;
+    // Where the window was placed as it was first shown, logical pixels.
+    QPoint designedPlace_;
+    // The window's outer rectangle where it was left, logical pixels, and the
+    // monitors as they were then.
+    QRect leftOuter_;
+    QList<QRect> monitorsWhenLeft_;
+    bool boundedByWorkArea_ = false;
+    bool bounding_ = false;
     // The size the program last gave the window, by which it is centred.
     QSize intended_;
     bool shownBefore_ = false;
@@ -121,6 +148,7 @@ private:
     // Read as the showing first needs them, which can be before its Show.
     mutable std::optional<ManagerWays> ways_;
     std::unique_ptr<QObject> news_;
+    std::unique_ptr<QObject> monitorWatch_;
     // Runs while an answer is awaited (PlacementLedger::kAnswerAwaited).
     QTimer answerDeadline_;
 };

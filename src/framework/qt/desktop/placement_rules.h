@@ -1,12 +1,14 @@
 #pragma once
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 // The rules by which Placement places a window, free of any window: the
-// arithmetic of centring and of outer sizes, and the conversion between the
-// program's logical pixels and the window system's device pixels.
+// arithmetic of centring, of outer sizes and of keeping a window on the
+// monitors, and the conversion between the program's logical pixels and the
+// window system's device pixels.
 
 // The top-left corner of a window of the outer size centred in area: each
 // coordinate is the area's edge + (its extent - the window's) div 2, raised
@@ -53,6 +55,40 @@ struct PixelScale {
 // area.
 QRect centredClient(const PixelScale& scale, const QRect& area, const QSize& client, const QMargins& frame);
 
+// centredClient that keeps the frame whole in the logical work area
+// (centredIn with a work area).
+QRect centredClient(const PixelScale& scale, const QRect& monitor, const QRect& workArea, const QSize& client,
+                    const QMargins& frame);
+
 // clientForOuterSize for a logical outer size and controls' room and a frame
 // of device pixels: the logical client size.
 QSize clientForOuterSize(const PixelScale& scale, const QSize& outer, const QMargins& frame, const QSize& controls);
+
+// The window's outer rectangle moved by the least that puts it whole in the
+// area; where it is wider or taller than the area, at the area's left or top
+// edge, so that its title bar and its top-left controls stay reachable.
+QRect placedWhole(const QRect& outer, const QRect& area);
+
+// The top-left corner of a window of the outer size centred on the monitor
+// (centredIn) and then placed whole in its work area, the part of it that
+// panels and docks leave to windows.
+QPoint centredIn(const QRect& monitor, const QRect& workArea, const QSize& outer);
+
+// How many pixels of the rectangle lie on one monitor or another; monitors
+// that overlap count once.
+qint64 shownPixels(const QRect& outer, const QList<QRect>& monitors);
+
+// Whether a window whose outer rectangle is outer has lost its place with a
+// change of the monitors from before to now: less of it shows than showed.
+// A window that the user left across the screen's edge keeps its place for
+// as long as the monitors show what they showed of it.
+bool placeLost(const QRect& outer, const QList<QRect>& before, const QList<QRect>& now);
+
+// The client size of a window whose size the program chooses, kept within
+// the work area with the frame around it; never below zero. All in one kind
+// of pixel.
+QSize boundedClient(const QSize& client, const QMargins& frame, const QSize& workArea);
+
+// boundedClient for a logical client size and work area and a frame of
+// device pixels: the logical client size.
+QSize boundedClient(const PixelScale& scale, const QSize& client, const QMargins& frame, const QSize& workArea);

@@ -27,6 +27,8 @@ void runMessageWindow(QMessageBox::Icon icon, const QString& text)
     activation::ModalWindowScope scope(&box);
     // Centred on the screen, not on whichever window happens to be active.
     Placement placement(&box, Placement::centred);
+    // Qt's box keeps its text within the screen's width, but not its frame.
+    placement.setSizeBoundedByWorkArea(true);
     placement.showing();
     box.exec();
 }

@@ -109,6 +109,8 @@ bool TOpenPictureDialog::Execute()
     dialog.setWindowModality(Qt::ApplicationModal);
     // Centred on the screen like every window of the program, not on its owner.
     Placement placement(&dialog, Placement::centred);
+    // Its size follows its contents, which may want more than a small screen has.
+    placement.setSizeBoundedByWorkArea(true);
     placement.showing();
     dialog.show();
     dialog.activateWindow();
