@@ -110,6 +110,17 @@ def error_box(session, window, factor):
     return shown[0]
 
 
+def start_at_whole_factor(session, bin_dir, screen):
+    """Starts the program and gives its main window with the whole factor that
+    it is drawn at, which it must be."""
+    window = MainWindow(session, bin_dir)
+    factor = window.width // WIDTH
+    check((window.width, window.height) == (WIDTH * factor, HEIGHT * factor) and factor >= 1,
+          f"the main window is {window.width}x{window.height}, no whole factor of {WIDTH}x{HEIGHT}")
+    print(f"screen {screen[0]}x{screen[1]}, factor {factor}")
+    return window, factor
+
+
 def close(session, window, what):
     session.ask_to_close(window)
     wait_until(f"{what} to close", lambda: not session.viewable(window), timeout=5)
@@ -118,11 +129,7 @@ def close(session, window, what):
 def run(session, bin_dir):
     found = Findings()
     screen = screen_size(session)
-    window = MainWindow(session, bin_dir)
-    factor = window.width // WIDTH
-    check((window.width, window.height) == (WIDTH * factor, HEIGHT * factor) and factor >= 1,
-          f"the main window is {window.width}x{window.height}, no whole factor of {WIDTH}x{HEIGHT}")
-    print(f"screen {screen[0]}x{screen[1]}, factor {factor}")
+    window, factor = start_at_whole_factor(session, bin_dir, screen)
     expected = centred(screen, (window.width, window.height))
     window.settled_geometry("the main window to be centred", lambda geometry: max(
         abs(geometry[0][0] - expected[0]), abs(geometry[0][1] - expected[1])) <= TOLERANCE)

@@ -5,8 +5,8 @@ chooser, whose sizes the game fixes, are centred where they fit; the "ABOUT"
 box and the "LOAD" dialog, whose sizes follow their contents, are no larger
 than the screen and centred on it."""
 
-from case_centred import TOLERANCE, centred, click_button, close, expect_centred, open_window, screen_size
-from main_window import HEIGHT, WIDTH, MainWindow
+from case_centred import (TOLERANCE, centred, click_button, close, expect_centred, open_window, screen_size,
+                          start_at_whole_factor)
 from xsession import Findings, check, wait_until
 
 WINDOWS = [("STANDART", "the chooser"), ("ABOUT", "the ABOUT box"), ("LOAD", "the LOAD dialog")]
@@ -20,11 +20,7 @@ def whole(outer, screen):
 def run(session, bin_dir):
     found = Findings()
     screen = screen_size(session)
-    window = MainWindow(session, bin_dir)
-    factor = window.width // WIDTH
-    check((window.width, window.height) == (WIDTH * factor, HEIGHT * factor) and factor >= 1,
-          f"the main window is {window.width}x{window.height}, no whole factor of {WIDTH}x{HEIGHT}")
-    print(f"screen {screen[0]}x{screen[1]}, factor {factor}")
+    window, factor = start_at_whole_factor(session, bin_dir, screen)
     expected = centred(screen, (window.width, window.height))
 
     def near_centre(place):
