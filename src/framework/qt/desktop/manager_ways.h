@@ -51,6 +51,9 @@ struct ManagerReport {
 //   it again by its frame, i3 by its client);
 // - the window is shown with no base size (fluxbox at factor 2 took Qt's
 //   -2 x -2 for 65534 x 65534).
+// - a hiding and showing again that the window system reports in the middle
+//   of a showing does not end it, only the program's own hiding does (mutter
+//   48 makes a new window iconic for as long as its frame is being drawn).
 struct ManagerWays {
     bool publishesFrames = false;
     bool takesClientPosition = false;
