@@ -5,11 +5,12 @@ the panel. The "ABOUT" box and the "LOAD" dialog, whose sizes follow their
 contents, are no taller than the work area: the LOAD dialog would be 437
 pixels tall with its frame."""
 
+import os
 import subprocess
 
 from case_centred import TOLERANCE, centred, click_button, close, open_window, screen_size
 from main_window import HEIGHT, WIDTH, MainWindow
-from xsession import Findings, check, wait_until
+from xsession import Failure, Findings, check, wait_until
 
 PANEL = 166
 # (button, what, whether its size follows its contents)
@@ -20,17 +21,21 @@ def start_panel(session, screen):
     """A window across the top of the screen that reserves its height
     (_NET_WM_STRUT), as a desktop's panel does; returns the work area that the
     window manager then publishes."""
-    session.start(["xlogo", "-geometry", f"{screen[0]}x{PANEL}+0+0"], stdout=subprocess.DEVNULL,
-                  stderr=subprocess.DEVNULL)
+    errors = open(os.path.join(session.workdir, "panel.err"), "w+")
+    panel = session.start(["xlogo", "-geometry", f"{screen[0]}x{PANEL}+0+0"], stdout=subprocess.DEVNULL,
+                          stderr=errors)
 
     def mapped():
+        if panel.poll() is not None:
+            errors.seek(0)
+            raise Failure(f"the panel (xlogo) ended with {panel.returncode}: {errors.read().strip()}")
         # xdotool fails where it finds none.
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xlogo"], env=session.env,
                                capture_output=True, text=True, timeout=20)
         return found.stdout.split()
 
-    panel = wait_until("the panel to be mapped", mapped)[0]
-    session.run("xprop", "-id", panel, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT", f"0, 0, {PANEL}, 0")
+    panel_id = wait_until("the panel to be mapped", mapped)[0]
+    session.run("xprop", "-id", panel_id, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT", f"0, 0, {PANEL}, 0")
     wanted = (0, PANEL, screen[0], screen[1] - PANEL)
 
     def work_area():
