@@ -28,6 +28,16 @@ struct Step {
     std::optional<Sending> sending;
     bool answers = false;
     Next next = Next::stand;
+    // report, silence: how far the answer missed the request as sent, where
+    // the step checks it.
+    std::optional<QPoint> missed;
+
+    Step missing(const QPoint& by) const
+    {
+        Step step = *this;
+        step.missed = by;
+        return step;
+    }
 };
 
 Step askFor(const QRect& wanted, const std::optional<QRect>& now, std::optional<Sending> sending)
@@ -122,6 +132,9 @@ void play(const Sequence& sequence)
             EXPECT_EQ(int(verdict.next), int(step.next)) << where;
             EXPECT_EQ(verdict.again, step.sending)
                 << where << ": asks again " << describe(verdict.again) << ", expected " << describe(step.sending);
+            if (step.missed)
+                EXPECT_EQ(verdict.missed, *step.missed)
+                    << where << ": missed by " << verdict.missed.x() << "," << verdict.missed.y();
             // Every wait ends in a verdict of its own: none is left open by
             // the last one.
             const bool open = step.next == Next::wait || step.next == Next::askAgain;
@@ -245,6 +258,7 @@ TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
     const QRect moved = load.translated(1, 20);
     const QRect grown(478, 342, 964, 412);
     const QRect low = grown.translated(1, 20);
+    const QRect wide(18, 136, 1884, 824);
     const Sequence sequences[] = {
         // As recorded on two busy cores: the LOAD dialog's request superseded
         // by one for its grown frame, whose answers put the client one frame
@@ -260,10 +274,21 @@ TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
         {"fluxbox: one frame corner off, then no answer to the same request",
          false,
          {askFor(load, QRect(478, 300, 964, 412), byCorner(load)), sentAs(1160),
-          answer(1170, off, Next::askAgain, byCorner(load)), sentAs(1200),
-          overdue(off, Next::askAgain, byCorner(moved)), sentAs(1230), answer(1240, load, Next::wait),
+          answer(1170, off, Next::askAgain, byCorner(load)).missing({1, 20}), sentAs(1200),
+          overdue(off, Next::askAgain, byCorner(moved)).missing({1, 20}), sentAs(1230), answer(1240, load, Next::wait),
           overdue(load, Next::done)},
          {1, 20}},
+        // As recorded at factor 2 with fluxbox stopped for a moment as the
+        // dialog mapped: it took the window with the gravity of before and
+        // put the frame's corner where the client was asked for, twice; the
+        // moved request's answer is late and the deadline ends the wait.
+        {"fluxbox stalled at factor 2: the LOAD dialog one frame corner low twice",
+         false,
+         {askFor(wide, QRect(129, 148, 1884, 824), byCorner(wide)), sentAs(1201),
+          answer(1203, wide.translated(1, 20), Next::askAgain, byCorner(wide)).missing({-1, -20}), sentAs(1249),
+          answer(1249, wide.translated(1, 20), Next::askAgain, byCorner(wide.translated(-1, -20))).missing({-1, -20}),
+          sentAs(1270), answer(1270, wide, Next::wait), overdue(wide, Next::done)},
+         {-1, -20}},
         // Where the moved request's own answer follows the late answer to
         // the one before it, it ends the wait.
         {"fluxbox: one frame corner off twice, then the late answer and the moved one's",

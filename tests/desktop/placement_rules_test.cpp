@@ -125,6 +125,33 @@ TEST(ReportStamp, AnswersOnlyARequestHandledBeforeIt)
             << "stamp " << c.lastHandled << ", request " << c.request;
 }
 
+// A request taken by the other gravity puts the client one frame corner off
+// where it was asked, either way; any other miss, or a miss with no frame to
+// tell it by, is something else.
+TEST(Gravity, AMissOfOneFrameCornerIsTheOtherGravitys)
+{
+    struct Case {
+        QPoint missed;
+        QMargins frame;
+        bool otherGravity;
+    };
+    const Case cases[] = {
+        {{1, 20}, {1, 20, 1, 5}, true},    // the client put where the frame's corner was asked for
+        {{-1, -20}, {1, 20, 1, 5}, true},  // the frame's corner put where the client was
+        {{2, 40}, {2, 40, 2, 10}, true},   // at factor 2
+        {{1, -20}, {1, 20, 1, 5}, false},
+        {{0, 20}, {1, 20, 1, 5}, false},
+        {{1, 20}, {1, 19, 1, 5}, false},
+        {{0, 0}, {1, 20, 1, 5}, false},  // a miss of the size alone
+        {{0, 0}, {}, false},
+        {{0, 0}, {0, 0, 3, 3}, false},
+        {{-53, 8}, {1, 20, 1, 5}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(takenByTheOtherGravity(c.missed, c.frame), c.otherGravity)
+            << c.missed.x() << "," << c.missed.y() << " with " << describe(c.frame);
+}
+
 // Qt scales a monitor's positions about its top-left corner; a position comes
 // back to the nearest logical pixel.
 TEST(PixelScale, ScalesAboutTheMonitorsCorner)

@@ -151,10 +151,15 @@ void Placement::answerOverdue()
     follow(ledger_.unanswered(reportedClient(window_)));
 }
 
+// A request taken by the other gravity is asked again with the size hints
+// published again, so that the window manager reads the gravity it is sent by.
 void Placement::follow(const PlacementLedger::Verdict& verdict)
 {
-    if (verdict.next == PlacementLedger::Next::askAgain && verdict.again)
+    if (verdict.next == PlacementLedger::Next::askAgain && verdict.again) {
+        if (takenByTheOtherGravity(verdict.missed, frame()))
+            publishSizeHintsAgain(window_);
         send(*verdict.again);
+    }
     if (!ledger_.awaiting())
         answerDeadline_.stop();
 }

@@ -9,7 +9,7 @@ std::optional<Sending> PlacementLedger::ask(const QRect& wanted, const std::opti
         return std::nullopt;
     }
     awaited_ = Awaited{wanted};
-    return sendingFor(wanted);
+    return sendingFor(*awaited_);
 }
 
 void PlacementLedger::sent(RequestNumber number)
@@ -51,6 +51,7 @@ PlacementLedger::Verdict PlacementLedger::judge(const std::optional<QRect>& clie
         awaited_.reset();
         return {true, Next::stop};
     }
+    const QPoint missed = awaited.sentAt - client->topLeft();
     const QPoint miss = awaited.wanted.topLeft() - client->topLeft();
     const bool moved = awaited.lastMiss == miss && !miss.isNull();
     if (moved) {
@@ -62,10 +63,12 @@ PlacementLedger::Verdict PlacementLedger::judge(const std::optional<QRect>& clie
     ++awaited.askedAgain;
     awaited.number.reset();
     awaited.movedOnItsWay = moved;
-    return {true, Next::askAgain, sendingFor(awaited.wanted)};
+    return {true, Next::askAgain, sendingFor(awaited), missed};
 }
 
-Sending PlacementLedger::sendingFor(const QRect& wanted) const
+Sending PlacementLedger::sendingFor(Awaited& awaited) const
 {
-    return {wanted.translated(amends_), !sendsClientPosition_};
+    const Sending sending{awaited.wanted.translated(amends_), !sendsClientPosition_};
+    awaited.sentAt = sending.client.topLeft();
+    return sending;
 }

@@ -53,13 +53,16 @@ struct WindowReport {
 // - An answer that puts the window where it was asked ends the wait. One that
 //   puts it elsewhere answers a request that was sent with the window where
 //   it no longer was (Qt sends its own with what it last heard), is a step of
-//   the window manager's on its way to the answer, or comes from a manager
-//   that places windows its own way; the request is asked again.
+//   the window manager's on its way to the answer, was taken by another
+//   gravity than it was sent by, or comes from a manager that places windows
+//   its own way; the request is asked again, and the verdict says how far the
+//   answer missed it as sent, by which the caller tells a gravity's miss.
 // - Where two answers in a row miss by the same, the request is moved by that
-//   miss, which holds for the window's later requests too: fluxbox, asked
-//   while it still places a new window, can put the frame where the client
-//   was asked for (one frame corner off, (-1, -20)) and keep it there. One
-//   miss alone is not amended: under load it can be a step on the way. While
+//   miss, which holds for the window's later requests too: fluxbox can hold
+//   a gravity that the window no longer publishes and take every request one
+//   frame corner off ((-1, -20) or (1, 20)) until it reads the window's hints
+//   again, and the moved request then puts the window where it was asked,
+//   whichever of the two comes first. One miss alone is not amended: under load it can be a step on the way. While
 //   a moved request is on its way, a report that finds the window where it
 //   was asked can be the late answer to the one before it, and the wait goes
 //   on for the moved one's.
@@ -105,6 +108,9 @@ public:
         bool answers = false;
         Next next = Next::stand;
         std::optional<Sending> again;
+        // Where a request is asked again: how far the client's position that
+        // it asked for lies from where the answer put the client.
+        QPoint missed;
 
         bool operator==(const Verdict&) const = default;
     };
@@ -138,6 +144,8 @@ public:
 private:
     struct Awaited {
         QRect wanted;
+        // The client's position that the last Sending for it asked for.
+        QPoint sentAt;
         // None until the request has gone out.
         std::optional<RequestNumber> number;
         int askedAgain = 0;
@@ -145,7 +153,7 @@ private:
         bool movedOnItsWay = false;
     };
 
-    Sending sendingFor(const QRect& wanted) const;
+    Sending sendingFor(Awaited& awaited) const;
     Verdict judge(const std::optional<QRect>& client, bool silent);
 
     std::optional<Awaited> awaited_;

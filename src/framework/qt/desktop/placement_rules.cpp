@@ -111,3 +111,9 @@ QSize boundedClient(const PixelScale& scale, const QSize& client, const QMargins
                ? client
                : QSize(int(std::floor(device.width() / scale.factor)), int(std::floor(device.height() / scale.factor)));
 }
+
+bool takenByTheOtherGravity(const QPoint& missed, const QMargins& frame)
+{
+    const QPoint corner(frame.left(), frame.top());
+    return !corner.isNull() && (missed == corner || missed == -corner);
+}

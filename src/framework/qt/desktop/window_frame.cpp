@@ -267,6 +267,24 @@ std::optional<RequestNumber> requestClient(const QWidget* window, const Sending&
     return cookie.sequence;
 }
 
+void publishSizeHintsAgain(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !handle || !handle->handle())
+        return;
+    const auto id = xcb_window_t(handle->winId());
+    const auto reply = owned(xcb_get_property_reply(connection,
+                                                    xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
+                                                    nullptr));
+    if (!reply || reply->format != 32 || reply->value_len == 0)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        reply->value_len, xcb_get_property_value(reply.get()));
+    xcb_flush(connection);
+}
+
 ManagerReport managerReport(const QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();

@@ -43,6 +43,15 @@ ManagerReport managerReport(const QWidget* window);
 // system is not X, where the caller asks Qt instead.
 std::optional<RequestNumber> requestClient(const QWidget* window, const Sending& sending, const QMargins& frame);
 
+// Publishes the window's size hints (on X, WM_NORMAL_HINTS) again as they
+// are, so that a window manager reads them anew. fluxbox stops listening to a
+// window's properties while it takes the window and maps it, and keeps the
+// gravity it read before for good where the window changed it meanwhile (as
+// Qt does as it places a window by its frame or by its client): it then takes
+// every request by the other gravity, one frame corner off. Nothing where the
+// window system is not X or the window publishes none.
+void publishSizeHintsAgain(const QWidget* window);
+
 // What the window system tells of one window, heard once its events in hand
 // are handled: framePublished whenever the window manager publishes a frame
 // for it (on X, a change of _NET_FRAME_EXTENTS); configured whenever it
