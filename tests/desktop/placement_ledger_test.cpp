@@ -279,9 +279,10 @@ TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
           overdue(load, Next::done)},
          {1, 20}},
         // As recorded at factor 2 with fluxbox stopped for a moment as the
-        // dialog mapped: it took the window with the gravity of before and
-        // put the frame's corner where the client was asked for, twice; the
-        // moved request's answer is late and the deadline ends the wait.
+        // dialog mapped, while nothing had it read the window's hints again:
+        // it held the gravity of before and put the frame's corner where the
+        // client was asked for, twice; the moved request's answer is late
+        // and the deadline ends the wait.
         {"fluxbox stalled at factor 2: the LOAD dialog one frame corner low twice",
          false,
          {askFor(wide, QRect(129, 148, 1884, 824), byCorner(wide)), sentAs(1201),
@@ -289,6 +290,14 @@ TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
           answer(1249, wide.translated(1, 20), Next::askAgain, byCorner(wide.translated(-1, -20))).missing({-1, -20}),
           sentAs(1270), answer(1270, wide, Next::wait), overdue(wide, Next::done)},
          {-1, -20}},
+        // The same, with the window's hints published again as the request
+        // is asked again: fluxbox reads the gravity anew and answers right.
+        {"fluxbox stalled at factor 2: the LOAD dialog one frame corner low once",
+         false,
+         {askFor(wide, QRect(129, 148, 1884, 824), byCorner(wide)), sentAs(2537),
+          answer(2539, wide.translated(1, 20), Next::askAgain, byCorner(wide)).missing({-1, -20}), sentAs(2589),
+          answer(2593, wide, Next::done)},
+         {}},
         // Where the moved request's own answer follows the late answer to
         // the one before it, it ends the wait.
         {"fluxbox: one frame corner off twice, then the late answer and the moved one's",

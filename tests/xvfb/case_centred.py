@@ -38,16 +38,26 @@ def click_button(session, window, name, factor):
                      window.y + (y + BUTTON_HEIGHT // 2) * factor)
 
 
+def shown_windows(session, window):
+    """The program's windows shown besides the main one, but for pop-ups (the
+    name field's completion list), which no window manager frames or places."""
+    return [w for w in session.visible_windows(window.process.pid)
+            if w != window.window and not session.override_redirect(w)]
+
+
+def describe_windows(session, shown):
+    return ", ".join(f"{w:#x} {session.window_name(w)!r} {session.geometry(w)[0]}" for w in shown)
+
+
 def open_window(session, window, name, factor, what):
-    """Clicks the button and returns the one other window of the program that it shows."""
+    """Clicks the button and returns the one other window of the program that
+    it shows, once it shows alone: a window shown before may still be on its
+    way out."""
     click_button(session, window, name, factor)
-
-    def opened():
-        shown = [w for w in session.visible_windows(window.process.pid) if w != window.window]
-        return shown if shown else None
-
-    shown = wait_until(what, opened, timeout=10)
-    check(len(shown) == 1, f"{name} showed {len(shown)} windows")
+    wait_until(what, lambda: shown_windows(session, window) or None, timeout=10)
+    shown = settle(f"{what} alone", lambda: shown_windows(session, window), lambda shown: len(shown) == 1,
+                   timeout=5)
+    check(len(shown) == 1, f"{name} showed {len(shown)} windows: {describe_windows(session, shown)}")
     return shown[0]
 
 
@@ -93,20 +103,16 @@ def error_box(session, window, factor):
     session.key("Return")
 
     def box():
-        """The windows shown besides the main one once the dialog has gone,
-        but for pop-ups (the name field's completion list), which no window
-        manager frames or places."""
+        """The windows shown besides the main one once the dialog has gone."""
         if session.viewable(dialog):
             return None
-        shown = [w for w in session.visible_windows(window.process.pid)
-                 if w != window.window and not session.override_redirect(w)]
-        return shown or None
+        return shown_windows(session, window) or None
 
     wait_until("the error box to show in place of the LOAD dialog", box, timeout=10)
     # A window shown before (the dialog's own) may still be on its way out.
     shown = settle("the error box to show alone", box, lambda shown: shown and len(shown) == 1, timeout=5)
     check(shown and len(shown) == 1, f"LOAD of a file that holds no picture showed {len(shown or [])} windows: "
-          + ", ".join(f"{w:#x} {session.window_name(w)!r} {session.geometry(w)[0]}" for w in shown or []))
+          + describe_windows(session, shown or []))
     return shown[0]
 
 

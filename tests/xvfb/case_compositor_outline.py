@@ -99,9 +99,14 @@ def check_press_behind(found, compositor, bin_dir, where):
     shadow, so the ellipse tells where the window is."""
     reference = compositor.screen()
     behind = Behind(compositor, compositor.size, os.path.join(compositor.runtime, "behind.log"))
-    drawn = wait_for_window(compositor, behind.process, "the window behind to be drawn", reference)
+    # A loaded compositor can show the new surface for a moment with nothing
+    # of its own drawn yet.
+    drawn = wait_for_window(compositor, behind.process, "the window behind to be drawn", reference,
+                            holds=lambda screen: drawn_area(screen, reference)[1] is not None)
     # weston places it where it likes, partly off the output.
-    _, (left, top, _, _) = drawn_area(drawn, reference)
+    _, area = drawn_area(drawn, reference)
+    check(area is not None, f"{where}: the window behind was never drawn")
+    left, top, _, _ = area
     process, screen, reference = start_program(compositor, bin_dir, True, f"the main window over another ({where})")
     # The ellipse begins 3 pixels in; one pixel in is a corner.
     _, (x, y, _, _) = drawn_area(screen, reference)
