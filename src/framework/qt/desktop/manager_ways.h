@@ -42,6 +42,10 @@ struct ManagerReport {
 // - a size reported late (a message box's 640 x 480 before its layout; mutter
 //   and fluxbox report the file dialog's first size after it has grown) is
 //   not taken for the user's;
+// - a request answered one frame corner off, as if by the other gravity, is
+//   asked again with the window's size hints published again, which has the
+//   manager read the gravity anew (fluxbox keeps the one it read before a
+//   change it did not hear while it mapped the window);
 // - a miss seen twice in a row moves later requests by it (fluxbox, see
 //   PlacementLedger), and a request left unanswered ends its wait (i3,
 //   fluxbox);
