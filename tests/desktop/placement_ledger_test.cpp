@@ -101,8 +101,6 @@ struct Sequence {
     const char* what;
     bool sendsClientPosition;
     std::vector<Step> steps;
-    // The amendment that the answers leave for the window's later requests.
-    QPoint amends;
 };
 
 void play(const Sequence& sequence)
@@ -144,7 +142,6 @@ void play(const Sequence& sequence)
         }
         }
     }
-    EXPECT_EQ(ledger.amends(), sequence.amends) << sequence.what;
 }
 
 }  // namespace
@@ -225,7 +222,7 @@ TEST(PlacementLedger, FollowsTheManagersAnswersAsRecorded)
           reportOld(507, {755, 364, 410, 425}), answer(525, QRect(755, 363, 410, 391), Next::done),
           reportStands(604, {755, 363, 410, 391}), reportStands(613, {755, 363, 410, 391})}},
         // fluxbox answers with the place right and the size not yet taken:
-        // asked again, and the same miss of no distance is no amendment.
+        // asked again, the same miss of no distance twice as any other.
         {"fluxbox: the chooser's size taken at the third request",
          false,
          {askFor({756, 347, 408, 401}, QRect(756, 347, 410, 425), byCorner({756, 347, 408, 401})), sentAs(521),
@@ -246,83 +243,75 @@ TEST(PlacementLedger, FollowsTheManagersAnswersAsRecorded)
         play(sequence);
 }
 
-// fluxbox, asked while it still places a new window, puts the frame where the
-// client was asked for, one frame corner off, and keeps it there: the same
-// miss twice, or once and then silence, which leaves the window where it
-// was. Later requests are moved by it, and the moved one puts the window
-// where it was asked.
-TEST(PlacementLedger, AmendsAMissSeenTwiceInARow)
+// A miss seen again, the same or another, is asked again as the request
+// was, and nothing is ever moved by a miss: fluxbox takes a request by a
+// gravity of before, one frame corner off, until it reads the window's hints
+// again; the file dialog's last place can be reported twice as it grows.
+TEST(PlacementLedger, AsksAgainAsItWasWhateverTheMiss)
 {
     const QRect load(478, 334, 964, 412);
     const QRect off = load.translated(-1, -20);
-    const QRect moved = load.translated(1, 20);
     const QRect grown(478, 342, 964, 412);
     const QRect low = grown.translated(1, 20);
     const QRect wide(18, 136, 1884, 824);
+    const QRect narrowPlace(544, 334, 964, 412);
+    // The first two were recorded while a miss seen twice still moved the
+    // next request: their last answer came to the moved request, which put
+    // the window where this one asks.
     const Sequence sequences[] = {
-        // As recorded on two busy cores: the LOAD dialog's request superseded
-        // by one for its grown frame, whose answers put the client one frame
-        // corner low twice.
+        // On two busy cores: the LOAD dialog's request superseded by one for
+        // its grown frame, whose answers put the client one frame corner low
+        // twice.
         {"fluxbox on two busy cores: the LOAD dialog one frame corner low twice",
          false,
-         {askFor({478, 334, 964, 412}, QRect(478, 300, 964, 412), byCorner({478, 334, 964, 412})), sentAs(843),
-          askFor(grown, QRect(478, 334, 964, 412), byCorner(grown)), sentAs(870), reportOld(857, low),
-          answer(871, low, Next::askAgain, byCorner(grown)), sentAs(907),
-          answer(908, low, Next::askAgain, byCorner(grown.translated(-1, -20))), sentAs(919),
-          answer(920, grown, Next::wait), overdue(grown, Next::done)},
-         {-1, -20}},
-        {"fluxbox: one frame corner off, then no answer to the same request",
-         false,
-         {askFor(load, QRect(478, 300, 964, 412), byCorner(load)), sentAs(1160),
-          answer(1170, off, Next::askAgain, byCorner(load)).missing({1, 20}), sentAs(1200),
-          overdue(off, Next::askAgain, byCorner(moved)).missing({1, 20}), sentAs(1230), answer(1240, load, Next::wait),
-          overdue(load, Next::done)},
-         {1, 20}},
-        // As recorded at factor 2 with fluxbox stopped for a moment as the
-        // dialog mapped, while nothing had it read the window's hints again:
-        // it held the gravity of before and put the frame's corner where the
-        // client was asked for, twice; the moved request's answer is late
-        // and the deadline ends the wait.
+         {askFor(load, QRect(478, 300, 964, 412), byCorner(load)), sentAs(843), askFor(grown, load, byCorner(grown)),
+          sentAs(870), reportOld(857, low), answer(871, low, Next::askAgain, byCorner(grown)).missing({-1, -20}),
+          sentAs(907), answer(908, low, Next::askAgain, byCorner(grown)).missing({-1, -20}), sentAs(919),
+          answer(920, grown, Next::done)}},
+        // At factor 2, with fluxbox stopped for a moment as the dialog
+        // mapped.
         {"fluxbox stalled at factor 2: the LOAD dialog one frame corner low twice",
          false,
          {askFor(wide, QRect(129, 148, 1884, 824), byCorner(wide)), sentAs(1201),
           answer(1203, wide.translated(1, 20), Next::askAgain, byCorner(wide)).missing({-1, -20}), sentAs(1249),
-          answer(1249, wide.translated(1, 20), Next::askAgain, byCorner(wide.translated(-1, -20))).missing({-1, -20}),
-          sentAs(1270), answer(1270, wide, Next::wait), overdue(wide, Next::done)},
-         {-1, -20}},
-        // The same, with the window's hints published again as the request
-        // is asked again: fluxbox reads the gravity anew and answers right.
+          answer(1249, wide.translated(1, 20), Next::askAgain, byCorner(wide)).missing({-1, -20}), sentAs(1270),
+          answer(1270, wide, Next::done)}},
+        // As recorded with the hints published again as the request is asked
+        // again: fluxbox reads the gravity anew and answers right.
         {"fluxbox stalled at factor 2: the LOAD dialog one frame corner low once",
          false,
          {askFor(wide, QRect(129, 148, 1884, 824), byCorner(wide)), sentAs(2537),
           answer(2539, wide.translated(1, 20), Next::askAgain, byCorner(wide)).missing({-1, -20}), sentAs(2589),
-          answer(2593, wide, Next::done)},
-         {}},
-        // Where the moved request's own answer follows the late answer to
-        // the one before it, it ends the wait.
-        {"fluxbox: one frame corner off twice, then the late answer and the moved one's",
+          answer(2593, wide, Next::done)}},
+        // A run on two loaded cores had the dialog's place before it grew,
+        // 66 px right and 8 up of the one asked, reported twice; a request
+        // moved by that miss put the dialog 66 px left and 8 down for good.
+        // (The stamps are those of the recorded steps on the way above.)
+        {"fluxbox on two loaded cores: the LOAD dialog's place before it grew, twice",
+         false,
+         {askFor(grown, narrowPlace, byCorner(grown)), sentAs(1178),
+          answer(1179, narrowPlace, Next::askAgain, byCorner(grown)).missing({-66, 8}), sentAs(1221),
+          answer(1222, narrowPlace, Next::askAgain, byCorner(grown)).missing({-66, 8}), sentAs(1234),
+          answer(1245, grown, Next::done)}},
+        {"fluxbox: one frame corner off, then no answer to the same request",
          false,
          {askFor(load, QRect(478, 300, 964, 412), byCorner(load)), sentAs(1160),
-          answer(1170, off, Next::askAgain, byCorner(load)), sentAs(1200),
-          answer(1205, off, Next::askAgain, byCorner(moved)), sentAs(1230), answer(1240, load, Next::wait),
-          answer(1250, load, Next::done)},
-         {1, 20}},
-        // Two misses that differ are steps on the way, not the manager's way.
-        {"two different misses are not amended",
+          answer(1170, off, Next::askAgain, byCorner(load)).missing({1, 20}), sentAs(1200),
+          overdue(off, Next::askAgain, byCorner(load)).missing({1, 20}), sentAs(1230), answer(1240, load, Next::done)}},
+        {"two different misses",
          false,
          {askFor(load, QRect(0, 0, 964, 412), byCorner(load)), sentAs(10),
-          answer(11, load.translated(-53, 8), Next::askAgain, byCorner(load)), sentAs(12),
-          answer(13, load.translated(-2, -40), Next::askAgain, byCorner(load)), sentAs(14),
-          answer(15, load, Next::done)},
-         {}},
+          answer(11, load.translated(-53, 8), Next::askAgain, byCorner(load)).missing({53, -8}), sentAs(12),
+          answer(13, load.translated(-2, -40), Next::askAgain, byCorner(load)).missing({2, 40}), sentAs(14),
+          answer(15, load, Next::done)}},
     };
     for (const Sequence& sequence : sequences)
         play(sequence);
 }
 
-// A later request of the window's is moved by what the earlier ones taught,
-// showing after showing.
-TEST(PlacementLedger, TheAmendmentHoldsForLaterRequests)
+// What one request's answers missed by is not carried to the window's later
+// requests, in its showing or the next.
+TEST(PlacementLedger, NoMissOutlivesItsRequest)
 {
     PlacementLedger ledger;
     const QRect wanted(100, 100, 300, 200);
@@ -331,9 +320,11 @@ TEST(PlacementLedger, TheAmendmentHoldsForLaterRequests)
     ledger.reported({{2}, wanted.translated(-1, -20)});
     ledger.sent(3);
     ledger.reported({{4}, wanted.translated(-1, -20)});
+    const QRect next(300, 200, 300, 200);
+    EXPECT_EQ(ledger.ask(next, wanted.translated(-1, -20)), byCorner(next));
     ledger.showingEnded();
     EXPECT_FALSE(ledger.awaiting());
-    EXPECT_EQ(ledger.ask({500, 400, 300, 200}, QRect(0, 0, 300, 200)), byCorner({501, 420, 300, 200}));
+    EXPECT_EQ(ledger.ask({500, 400, 300, 200}, QRect(0, 0, 300, 200)), byCorner({500, 400, 300, 200}));
 }
 
 // Every wait ends: answered, superseded, unanswered by the deadline, ended

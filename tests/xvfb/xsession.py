@@ -410,7 +410,8 @@ class Session:
     def visible_windows(self, pid):
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env,
                                 capture_output=True, text=True, timeout=20)
-        return [int(line) for line in result.stdout.split()]
+        # xdotool can list a window twice while a window manager reparents it.
+        return list(dict.fromkeys(int(line) for line in result.stdout.split()))
 
     def window_name(self, window):
         return self.run("xdotool", "getwindowname", str(window)).rstrip("\n")

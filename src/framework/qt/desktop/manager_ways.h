@@ -46,9 +46,8 @@ struct ManagerReport {
 //   asked again with the window's size hints published again, which has the
 //   manager read the gravity anew (fluxbox keeps the one it read before a
 //   change it did not hear while it mapped the window);
-// - a miss seen twice in a row moves later requests by it (fluxbox, see
-//   PlacementLedger), and a request left unanswered ends its wait (i3,
-//   fluxbox);
+// - a request left unanswered ends its wait (i3, fluxbox; see
+//   PlacementLedger);
 // - the frameless main window is moved back once where it was asked to go
 //   once it is on the screen (i3 floats it one border and title bar off);
 // - a window shown again is moved back where its frame was left (mutter maps

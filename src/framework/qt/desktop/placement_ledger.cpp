@@ -9,7 +9,7 @@ std::optional<Sending> PlacementLedger::ask(const QRect& wanted, const std::opti
         return std::nullopt;
     }
     awaited_ = Awaited{wanted};
-    return sendingFor(*awaited_);
+    return sendingFor(wanted);
 }
 
 void PlacementLedger::sent(RequestNumber number)
@@ -24,25 +24,19 @@ PlacementLedger::Verdict PlacementLedger::reported(const WindowReport& report)
         return {};
     if (!report.stamp.after(*awaited_->number))
         return {false, Next::wait};
-    return judge(report.client, false);
+    return judge(report.client);
 }
 
 PlacementLedger::Verdict PlacementLedger::unanswered(const std::optional<QRect>& now)
 {
     if (!awaiting())
         return {};
-    return judge(now, true);
+    return judge(now);
 }
 
-// A silence says the window stayed where it was: where a request was asked
-// again after a miss, that is the same miss again.
-PlacementLedger::Verdict PlacementLedger::judge(const std::optional<QRect>& client, bool silent)
+PlacementLedger::Verdict PlacementLedger::judge(const std::optional<QRect>& client)
 {
     Awaited& awaited = *awaited_;
-    if (client == awaited.wanted && awaited.movedOnItsWay && !silent) {
-        awaited.movedOnItsWay = false;
-        return {true, Next::wait};
-    }
     if (client == awaited.wanted) {
         awaited_.reset();
         return {true, Next::done};
@@ -51,24 +45,12 @@ PlacementLedger::Verdict PlacementLedger::judge(const std::optional<QRect>& clie
         awaited_.reset();
         return {true, Next::stop};
     }
-    const QPoint missed = awaited.sentAt - client->topLeft();
-    const QPoint miss = awaited.wanted.topLeft() - client->topLeft();
-    const bool moved = awaited.lastMiss == miss && !miss.isNull();
-    if (moved) {
-        amends_ += miss;
-        awaited.lastMiss.reset();
-    } else {
-        awaited.lastMiss = miss;
-    }
     ++awaited.askedAgain;
     awaited.number.reset();
-    awaited.movedOnItsWay = moved;
-    return {true, Next::askAgain, sendingFor(awaited), missed};
+    return {true, Next::askAgain, sendingFor(awaited.wanted), awaited.wanted.topLeft() - client->topLeft()};
 }
 
-Sending PlacementLedger::sendingFor(Awaited& awaited) const
+Sending PlacementLedger::sendingFor(const QRect& wanted) const
 {
-    const Sending sending{awaited.wanted.translated(amends_), !sendsClientPosition_};
-    awaited.sentAt = sending.client.topLeft();
-    return sending;
+    return {wanted, !sendsClientPosition_};
 }

@@ -56,33 +56,30 @@ struct WindowReport {
 //   the window manager's on its way to the answer, was taken by another
 //   gravity than it was sent by, or comes from a manager that places windows
 //   its own way; the request is asked again, and the verdict says how far the
-//   answer missed it as sent, by which the caller tells a gravity's miss.
-// - Where two answers in a row miss by the same, the request is moved by that
-//   miss, which holds for the window's later requests too: fluxbox can hold
-//   a gravity that the window no longer publishes and take every request one
-//   frame corner off ((-1, -20) or (1, 20)) until it reads the window's hints
-//   again, and the moved request then puts the window where it was asked,
-//   whichever of the two comes first. One miss alone is not amended: under load it can be a step on the way. While
-//   a moved request is on its way, a report that finds the window where it
-//   was asked can be the late answer to the one before it, and the wait goes
-//   on for the moved one's.
+//   answer missed it, by which the caller tells a gravity's miss.
+// - An answer that misses the same way again is asked again as before, never
+//   moved by the miss: a miss repeated can be a step on the way reported
+//   twice (the file dialog's first place while it grows), and a request
+//   moved by it then puts the window off by as much. A manager that took the
+//   request by the other gravity (fluxbox, holding the one it read before the
+//   window changed it) reads the gravity again as the caller has it.
 // - A request that has no answer by kAnswerAwaited is judged by where the
 //   window then is, as if that were the answer: a manager that leaves a
 //   window where it is can say nothing (i3 never answers a request that
-//   changes nothing, and fluxbox leaves one unanswered at times), and the
-//   same miss twice is then amended. So every wait ends, and a move of the
-//   user's that comes once it has ended stands.
+//   changes nothing, and fluxbox leaves one unanswered at times). So every
+//   wait ends, and a move of the user's that comes once it has ended stands.
 // - Nothing is sent to put a window where it already is, since there may be
 //   no answer to it.
 class PlacementLedger {
 public:
     // How often one request is asked again when its answers put the window
     // elsewhere, before the window is left where the window manager keeps
-    // it. The longest run recorded, fluxbox's LOAD dialog on two busy cores,
-    // asked twice again: the same miss twice, then the moved request. A miss,
-    // its repeat, a late answer to the request before the moved one and a step
-    // on the way would take four; six leaves room beyond that and still lets a
-    // manager that keeps the window its own way have the last word at once.
+    // it. The longest runs recorded asked twice again (fluxbox's chooser
+    // before it took its size, its LOAD dialog's steps as it grew, and its
+    // gravity's miss twice before it read the hints again). A step on the
+    // way, Qt's own request answered late and a gravity's miss would take
+    // three; six leaves room beyond that and still lets a manager that keeps
+    // the window its own way have the last word within seconds.
     static constexpr int kAskedAgainAtMost = 6;
     // How long an answer is awaited before the window's place is taken for
     // the answer: longer than a loaded machine makes a manager take over an
@@ -135,30 +132,20 @@ public:
     Verdict unanswered(const std::optional<QRect>& now);
 
     bool awaiting() const { return awaited_ && awaited_->number; }
-    // The window was hidden: whatever was awaited is not. What the manager's
-    // answers have taught holds for the window's later showings.
+    // The window was hidden: whatever was awaited is not.
     void showingEnded() { awaited_.reset(); }
-
-    QPoint amends() const { return amends_; }
 
 private:
     struct Awaited {
         QRect wanted;
-        // The client's position that the last Sending for it asked for.
-        QPoint sentAt;
         // None until the request has gone out.
         std::optional<RequestNumber> number;
         int askedAgain = 0;
-        std::optional<QPoint> lastMiss;
-        bool movedOnItsWay = false;
     };
 
-    Sending sendingFor(Awaited& awaited) const;
-    Verdict judge(const std::optional<QRect>& client, bool silent);
+    Sending sendingFor(const QRect& wanted) const;
+    Verdict judge(const std::optional<QRect>& client);
 
     std::optional<Awaited> awaited_;
-    // How far a request is moved from the client's place that it asks for:
-    // what the window manager's answers have missed by so far.
-    QPoint amends_;
     bool sendsClientPosition_ = false;
 };
