@@ -110,7 +110,9 @@ def run(session, bin_dir):
     # (gap before closing, whether closing moves the tile of cell 16 into it)
     for gap_cell, moves in ((12, True), (15, True), (16, False)):
         if gap_cell == 15:
-            board, _ = window.board_after_move(board, 15, 16, "the click on cell 15 to repaint")
+            # mutter can take the closed chooser's frame down after it has
+            # given the focus back, and a click meanwhile lands on the frame.
+            board, _ = window.board_after_move(board, 15, 16, "the click on cell 15 to repaint", once_shown=True)
             check(board[15] == gap, "the gap did not move to cell 15")
         if gap_cell != 12:
             shown = show_chooser(session, window)
@@ -127,7 +129,8 @@ def run(session, bin_dir):
         else:
             # Judged by the move of a click after it: the program handles
             # the close first.
-            after, expected = window.board_after_move(board, 15, 16, "the click on cell 15 after the close to repaint")
+            after, expected = window.board_after_move(board, 15, 16, "the click on cell 15 after the close to repaint",
+                                                      once_shown=True)
             held = found.expect(after == expected, "closing the chooser with the gap at 16 changed nothing")
         held = found.expect(window.process.poll() is None, "closing the chooser did not end the program") and held
         if not held:

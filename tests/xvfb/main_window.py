@@ -85,21 +85,25 @@ class MainWindow:
 
         return wait_until("the main window to be painted", steady, interval=0.1)
 
-    def click(self, x, y):
+    def click(self, x, y, once_shown=False):
         """A left click at client position (x, y), never taken as the second
-        press of a double click."""
+        press of a double click; once_shown: once the window shows there, as
+        after another window closed over it (Session.click_on)."""
         when, last_x, last_y = self.last_click
         if abs(x - last_x) <= DOUBLE_CLICK_PIXELS and abs(y - last_y) <= DOUBLE_CLICK_PIXELS:
             time.sleep(max(0.0, when + DOUBLE_CLICK_SECONDS - time.monotonic()))
-        self.session.click(self.x + x, self.y + y)
+        if once_shown:
+            self.session.click_on(self.window, self.x + x, self.y + y)
+        else:
+            self.session.click(self.x + x, self.y + y)
         self.last_click = (time.monotonic(), x, y)
 
     def click_button(self, name):
         x, y = BUTTONS[name]
         self.click(x + BUTTON_WIDTH // 2, y + BUTTON_HEIGHT // 2)
 
-    def click_cell(self, n):
-        self.click(*cell_centre(n))
+    def click_cell(self, n, once_shown=False):
+        self.click(*cell_centre(n), once_shown=once_shown)
 
     def board(self, image=None):
         """{cell: Image} of the sixteen cells without their top pixel row,
@@ -143,14 +147,14 @@ class MainWindow:
                     others.append(f"{window:#x}, gone")
         return f"cells changed: {' '.join(changed) or 'none'}; other windows shown: {', '.join(others) or 'none'}"
 
-    def board_after_move(self, board, cell, gap, what):
+    def board_after_move(self, board, cell, gap, what, once_shown=False):
         """Clicks cell, next to the gap at cell gap, and returns (the board
         seen, the board expected) once its tile has slid into the gap. The
         program handles input in order, so once the move shows, whatever came
         before it has been handled and painted: the board seen is the settled
-        state of that input as well."""
+        state of that input as well. once_shown: as click takes it."""
         expected = slid(board, cell, gap)
-        self.click_cell(cell)
+        self.click_cell(cell, once_shown)
         return self.board_after_change(board, what, holds=lambda seen: seen == expected), expected
 
     def start_classic_game(self, classic=None):
