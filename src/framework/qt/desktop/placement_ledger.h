@@ -60,9 +60,9 @@ struct WindowReport {
 // - An answer that misses the same way again is asked again as before, never
 //   moved by the miss: a miss repeated can be a step on the way reported
 //   twice (the file dialog's first place while it grows), and a request
-//   moved by it then puts the window off by as much. A manager that took the
-//   request by the other gravity (fluxbox, holding the one it read before the
-//   window changed it) reads the gravity again as the caller has it.
+//   moved by it then puts the window off by as much. Where a manager took
+//   the request by the other gravity (fluxbox, holding the one it read before
+//   the window changed it), the caller has it read the gravity again.
 // - A request that has no answer by kAnswerAwaited is judged by where the
 //   window then is, as if that were the answer: a manager that leaves a
 //   window where it is can say nothing (i3 never answers a request that

@@ -93,10 +93,10 @@ QSize boundedClient(const QSize& client, const QMargins& frame, const QSize& wor
 // device pixels: the logical client size.
 QSize boundedClient(const PixelScale& scale, const QSize& client, const QMargins& frame, const QSize& workArea);
 
-// Whether an answer that put the client missed away from the position that a
-// request asked for was the request taken by the other gravity than the one
-// it was sent by: the client put where its frame's corner was asked for, or
-// the frame's corner where the client was. A window manager does that where
+// Whether a request's answer, which missed the client's position asked for
+// by missed (the position asked less the one answered), took the request by
+// the other gravity than it was sent by: it put the client where the frame's
+// corner was asked for, or the frame's corner where the client was. A window manager does that where
 // the gravity it holds for the window is not the one the window now
 // publishes. All in one kind of pixel.
 bool takenByTheOtherGravity(const QPoint& missed, const QMargins& frame);

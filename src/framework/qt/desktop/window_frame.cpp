@@ -107,16 +107,25 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
     return {left, top, outer->width - inner->width - left, outer->height - inner->height - top};
 }
 
-// Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity;
-// where they give none, a window manager takes it as north-west.
+// The window's size hints (WM_NORMAL_HINTS) as the server holds them; null
+// where it has none of 32-bit words.
+XcbReply<xcb_get_property_reply_t> sizeHintsOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    auto reply = owned(xcb_get_property_reply(connection,
+                                              xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                               XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
+                                              nullptr));
+    if (!reply || reply->format != 32 || reply->value_len == 0)
+        return owned<xcb_get_property_reply_t>(nullptr);
+    return reply;
+}
+
+// Whether the window's size hints give it static gravity; where they give
+// none, a window manager takes it as north-west.
 bool staticGravity(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply = owned(xcb_get_property_reply(connection,
-                                                    xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
-                                                    nullptr));
-    if (!reply || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) < int(x11::kSizeHintsFields * sizeof(uint32_t)))
+    const auto reply = sizeHintsOf(connection, window);
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(x11::kSizeHintsFields * sizeof(uint32_t)))
         return false;
     const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return (hints[x11::kSizeHintsFlagsField] & x11::kGravityGivenFlag) &&
@@ -274,11 +283,8 @@ void publishSizeHintsAgain(const QWidget* window)
     if (!connection || !handle || !handle->handle())
         return;
     const auto id = xcb_window_t(handle->winId());
-    const auto reply = owned(xcb_get_property_reply(connection,
-                                                    xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
-                                                                     XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
-                                                    nullptr));
-    if (!reply || reply->format != 32 || reply->value_len == 0)
+    const auto reply = sizeHintsOf(connection, id);
+    if (!reply)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                         reply->value_len, xcb_get_property_value(reply.get()));
