@@ -12,14 +12,24 @@
 #include "framework/qt/desktop/placement.h"
 #include "framework/qt/desktop/placement_rules.h"
 
-TEST(IconicShowing, TheFirstShowingGoesOnThroughTheWindowSystemsHideAndShow)
+namespace {
+
+// The window's first showing, at a size of its own, once it is on the screen.
+void showFirst(QWidget& window, Placement& placement)
 {
-    QWidget window;
-    Placement placement(&window, Placement::centred);
     window.resize(200, 100);
     placement.showing();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+}  // namespace
+
+TEST(IconicShowing, TheFirstShowingGoesOnThroughTheWindowSystemsHideAndShow)
+{
+    QWidget window;
+    Placement placement(&window, Placement::centred);
+    ASSERT_NO_FATAL_FAILURE(showFirst(window, placement));
     const QRect screen = centringScreen();
     ASSERT_EQ(window.frameGeometry().topLeft(), centredIn(screen, window.frameGeometry().size()));
 
@@ -42,10 +52,7 @@ TEST(IconicShowing, TheProgramsHidingEndsTheShowing)
 {
     QWidget window;
     Placement placement(&window, Placement::centred);
-    window.resize(200, 100);
-    placement.showing();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(showFirst(window, placement));
     const QPoint left = window.pos();
     placement.hiding();
     window.hide();
