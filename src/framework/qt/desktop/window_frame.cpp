@@ -44,8 +44,9 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 }
 
 // The most of a property that is read, in 32-bit words: 1 KiB, more than a
-// window manager's name or the list of what it supports takes (85 atoms at
-// most, openbox's, among the managers of the real-window cases).
+// window's size hints (18 words), a window manager's name or the list of what
+// it supports take (85 atoms at most, openbox's, among the managers of the
+// real-window cases).
 constexpr uint32_t kPropertyWordsRead = 256;
 
 // The value of a window's property of 32-bit words or of bytes; empty where
@@ -107,29 +108,25 @@ QMargins frameWindowAround(xcb_connection_t* connection, xcb_window_t client)
     return {left, top, outer->width - inner->width - left, outer->height - inner->height - top};
 }
 
-// The window's size hints (WM_NORMAL_HINTS) as the server holds them; null
-// where it has none of 32-bit words.
-XcbReply<xcb_get_property_reply_t> sizeHintsOf(xcb_connection_t* connection, xcb_window_t window)
+// The window's size hints (WM_NORMAL_HINTS) as the server holds them, a
+// whole number of 32-bit fields; empty where it has none.
+QByteArray sizeHintsOf(xcb_connection_t* connection, xcb_window_t window)
 {
-    auto reply = owned(xcb_get_property_reply(connection,
-                                              xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                               XCB_ATOM_WM_SIZE_HINTS, 0, x11::kSizeHintsFields),
-                                              nullptr));
-    if (!reply || reply->format != 32 || reply->value_len == 0)
-        return owned<xcb_get_property_reply_t>(nullptr);
-    return reply;
+    const QByteArray hints = propertyOf(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    return hints.size() % sizeof(uint32_t) == 0 ? hints : QByteArray();
 }
 
 // Whether the window's size hints give it static gravity; where they give
 // none, a window manager takes it as north-west.
 bool staticGravity(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply = sizeHintsOf(connection, window);
-    if (!reply || xcb_get_property_value_length(reply.get()) < int(x11::kSizeHintsFields * sizeof(uint32_t)))
+    const QByteArray hints = sizeHintsOf(connection, window);
+    uint32_t fields[x11::kSizeHintsFields];
+    if (hints.size() < int(sizeof fields))
         return false;
-    const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return (hints[x11::kSizeHintsFlagsField] & x11::kGravityGivenFlag) &&
-           hints[x11::kSizeHintsGravityField] == x11::kStaticGravity;
+    std::memcpy(fields, hints.constData(), sizeof fields);
+    return (fields[x11::kSizeHintsFlagsField] & x11::kGravityGivenFlag) &&
+           fields[x11::kSizeHintsGravityField] == x11::kStaticGravity;
 }
 
 // The running window manager's _NET_SUPPORTING_WM_CHECK window; none where
@@ -283,11 +280,11 @@ void publishSizeHintsAgain(const QWidget* window)
     if (!connection || !handle || !handle->handle())
         return;
     const auto id = xcb_window_t(handle->winId());
-    const auto reply = sizeHintsOf(connection, id);
-    if (!reply)
+    const QByteArray hints = sizeHintsOf(connection, id);
+    if (hints.isEmpty())
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                        reply->value_len, xcb_get_property_value(reply.get()));
+                        uint32_t(hints.size() / sizeof(uint32_t)), hints.constData());
     xcb_flush(connection);
 }
 
